@@ -1,0 +1,75 @@
+#pragma once
+// A behaviour attached to a scene object. The engine calls its hooks in the frame order of the
+// engine model: start once before the first update, then fixed_update per physics step, update
+// per frame, late_update after routines; collision and trigger callbacks after each step.
+#include <string>
+#include <string_view>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Message.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class SceneObject;
+class Node;
+class Scene;
+class Engine;
+struct Time;
+class Input;
+class Prefs;
+class Collider;
+struct Collision;
+
+class Component : public Tracked {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+
+    bool enabled() const { return enabled_; }
+    void set_enabled(bool on);
+    /// Enabled and on an active object.
+    bool active_and_enabled() const;
+    bool pending_destroy() const { return pending_destroy_; }
+
+    SceneObject& object() const { return *object_; }
+    Node& node() const;
+    Scene& scene() const;
+    Engine& engine() const;
+    const Time& time() const;
+    Input& input() const;
+    Prefs& prefs() const;
+
+    /// Runs `routine` under `name` until it ends, is stopped by name, or this component dies.
+    void start_routine(std::string name, Routine routine);
+    /// Stops every routine of this component started under `name`.
+    void stop_routines(std::string_view name);
+    void stop_all_routines();
+
+    // Hooks
+    virtual void on_create() {}   ///< once, after the scene's fields and references are set
+    virtual void on_enable() {}   ///< when it becomes enabled on an active object
+    virtual void on_disable() {}  ///< when it stops being so (also before destroy)
+    virtual void start() {}
+    virtual void update() {}
+    virtual void fixed_update() {}
+    virtual void late_update() {}
+    virtual void on_trigger_enter(Collider&) {}
+    virtual void on_trigger_exit(Collider&) {}
+    virtual void on_collision_enter(Collision&) {}
+    virtual void on_destroy() {}
+    /// Named engine message; return true when handled.
+    virtual bool on_message(std::string_view /*name*/, const MessageArg& /*arg*/) { return false; }
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+    SceneObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool started_ = false;
+    bool created_ = false;
+    bool live_ = false; // on_enable seen without matching on_disable
+    bool pending_destroy_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/Registry.h"
+
+namespace engine {
+
+Engine::Engine()
+    : input_(std::make_unique<Input>()), registry_(std::make_unique<Registry>()),
+      prefs_(std::make_unique<Prefs>(Prefs::in_memory())) {}
+
+Engine::~Engine() { scene_.reset(); }
+
+void Engine::set_prefs(std::unique_ptr<Prefs> prefs) { prefs_ = std::move(prefs); }
+
+void Engine::install_services(Scene& scene) {
+    for (auto& f : service_factories_)
+        if (auto s = f(scene)) scene.add_service(std::move(s));
+}
+
+void Engine::set_scene(std::unique_ptr<Scene> scene) {
+    scene_.reset(); // the old scene dies completely before the new one runs
+    scene_ = std::move(scene);
+    accumulator_ = 0.0;
+    if (scene_ && scene_loaded_hook) scene_loaded_hook(*scene_);
+}
+
+bool Engine::load_scene_now(const std::string& name) {
+    last_load_error_.clear();
+    if (!scene_factory_) {
+        last_load_error_ = "no scene factory is set; cannot load \"" + name + "\"";
+    } else {
+        scene_.reset();
+        if (auto s = scene_factory_(*this, name, last_load_error_)) {
+            set_scene(std::move(s));
+            return true;
+        }
+    }
+    Log::write("scene load failed: " + last_load_error_);
+    return false;
+}
+
+void Engine::run_fixed_steps(float frame_time) {
+    accumulator_ += frame_time;
+    int steps = 0;
+    // The tolerance lets 1/60 s frames add up to whole 0.02 s steps despite rounding.
+    while (accumulator_ + 1e-9 >= time_.fixed_delta && steps < Time::kMaxStepsPerFrame) {
+        time_.in_fixed_step = true;
+        time_.delta = time_.fixed_delta;
+        scene_->run_fixed_updates();
+        for (auto& s : scene_->services()) s->on_fixed_step(time_.fixed_delta);
+        time_.fixed_now += time_.fixed_delta;
+        accumulator_ -= time_.fixed_delta;
+        ++steps;
+    }
+    if (steps == Time::kMaxStepsPerFrame) accumulator_ = std::min(accumulator_, double(time_.fixed_delta));
+    time_.in_fixed_step = false;
+    time_.delta = time_.frame_delta;
+}
+
+void Engine::frame(float frame_time) {
+    frame_time = std::clamp(frame_time, 0.0f, Time::kMaxFrameTime);
+    if (!pending_load_.empty()) load_scene_now(std::exchange(pending_load_, {}));
+    ++time_.frame;
+    time_.delta = time_.frame_delta = frame_time;
+    time_.now += frame_time;
+    input_->latch(frame_time);
+    if (!scene_) {
+        if (render_hook) render_hook();
+        return;
+    }
+    Scene& scene = *scene_;
+    for (auto& s : scene.services()) s->on_input();
+    scene.run_starts();
+    run_fixed_steps(frame_time);
+    scene.run_updates();
+    scene.routines().resume_timed();
+    scene.run_late_updates();
+    for (auto& s : scene.services()) s->on_late_update();
+    if (render_hook) render_hook();
+    scene.routines().resume_end_of_frame();
+    scene.flush_destroys();
+    for (auto& s : scene.services()) s->on_frame_end();
+}
+
+} // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+// The engine: clocks, input, preferences, the component registry, the current scene and the
+// frame loop. One per process in the game; tests make as many as they like.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Input;
+class Prefs;
+class Registry;
+
+class Engine {
+public:
+    /// Builds a scene by name; returns nullptr and fills `error` when it cannot.
+    using SceneFactory = std::function<std::unique_ptr<Scene>(Engine&, const std::string& name, std::string& error)>;
+    using ServiceFactory = std::function<std::unique_ptr<SceneService>(Scene&)>;
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    const Time& time() const { return time_; }
+    Input& input() { return *input_; }
+    Registry& registry() { return *registry_; }
+    Prefs& prefs() { return *prefs_; }
+    /// Replaces the preferences store (the app opens the real file; tests use a temp folder).
+    void set_prefs(std::unique_ptr<Prefs> prefs);
+
+    Scene* scene() { return scene_.get(); }
+    void set_scene_factory(SceneFactory f) { scene_factory_ = std::move(f); }
+    /// Loads a scene now (start-up, tests). Logs and returns false when it cannot be built.
+    bool load_scene_now(const std::string& name);
+    /// Loads a scene at the start of the next frame, after the current frame ends.
+    void load_scene(const std::string& name) { pending_load_ = name; }
+    const std::string& pending_load() const { return pending_load_; }
+    /// Makes `scene` current now, replacing (and destroying) the old one.
+    void set_scene(std::unique_ptr<Scene> scene);
+
+    void add_service_factory(ServiceFactory f) { service_factories_.push_back(std::move(f)); }
+    void install_services(Scene& scene);
+
+    /// Runs one frame of `frame_time` seconds (clamped to Time::kMaxFrameTime).
+    void frame(float frame_time);
+    /// Called between late updates and end-of-frame routines (the window draws here).
+    std::function<void()> render_hook;
+    /// Called right after the new scene is in place (the app applies per-scene settings).
+    std::function<void(Scene&)> scene_loaded_hook;
+
+    void quit() { quit_requested_ = true; }
+    bool quit_requested() const { return quit_requested_; }
+    /// Last error of a scene load (for the runner's exit code).
+    const std::string& last_load_error() const { return last_load_error_; }
+
+private:
+    void run_fixed_steps(float frame_time);
+
+    Time time_;
+    double accumulator_ = 0.0;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Registry> registry_;
+    std::unique_ptr<Prefs> prefs_;
+    std::unique_ptr<Scene> scene_;
+    SceneFactory scene_factory_;
+    std::vector<ServiceFactory> service_factories_;
+    std::string pending_load_;
+    std::string last_load_error_;
+    bool quit_requested_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,112 @@
+#include "engine/core/Node.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+std::weak_ptr<const void> Node::life_token() const { return owner_->life_token(); }
+
+void Node::set_parent(Node* parent, bool keep_world) {
+    if (parent == parent_ || parent == this || (parent && parent->is_descendant_of(*this))) return;
+    vec3 wp = position();
+    quat wr = rotation();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (keep_world) set_pose(wp, wr);
+}
+
+Node& Node::root() {
+    Node* n = this;
+    while (n->parent_) n = n->parent_;
+    return *n;
+}
+
+Node* Node::child(std::string_view path) const {
+    const Node* n = this;
+    while (!path.empty() && n) {
+        auto slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const Node* next = nullptr;
+        for (Node* c : n->children_)
+            if (c->object().name() == part) { next = c; break; }
+        n = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Node*>(n);
+}
+
+bool Node::is_descendant_of(const Node& other) const {
+    for (const Node* n = parent_; n; n = n->parent_)
+        if (n == &other) return true;
+    return false;
+}
+
+vec3 Node::position() const {
+    return parent_ ? parent_->transform_point(local_position_) : local_position_;
+}
+
+void Node::set_position(vec3 world) {
+    local_position_ = parent_ ? parent_->inverse_transform_point(world) : world;
+}
+
+quat Node::rotation() const {
+    return parent_ ? glm::normalize(parent_->rotation() * local_rotation_) : local_rotation_;
+}
+
+void Node::set_rotation(quat world) {
+    quat q = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+    local_rotation_ = glm::normalize(q);
+}
+
+void Node::set_pose(vec3 world_position, quat world_rotation) {
+    set_position(world_position);
+    set_rotation(world_rotation);
+}
+
+vec3 Node::lossy_scale() const {
+    return parent_ ? parent_->lossy_scale() * local_scale_ : local_scale_;
+}
+
+mat4 Node::world_matrix() const {
+    mat4 local = glm::translate(mat4(1.0f), local_position_) * glm::mat4_cast(local_rotation_) *
+                 glm::scale(mat4(1.0f), local_scale_);
+    return parent_ ? parent_->world_matrix() * local : local;
+}
+
+vec3 Node::transform_point(vec3 local) const {
+    vec3 p = local_rotation_ * (local * local_scale_) + local_position_;
+    return parent_ ? parent_->transform_point(p) : p;
+}
+
+vec3 Node::inverse_transform_point(vec3 world) const {
+    vec3 p = parent_ ? parent_->inverse_transform_point(world) : world;
+    p = glm::inverse(local_rotation_) * (p - local_position_);
+    auto safe = [](float v, float s) { return s != 0.0f ? v / s : 0.0f; };
+    return {safe(p.x, local_scale_.x), safe(p.y, local_scale_.y), safe(p.z, local_scale_.z)};
+}
+
+void Node::look_at(vec3 target, vec3 up_hint) {
+    set_rotation(look_rotation(target - position(), up_hint));
+}
+
+void Node::rotate(vec3 euler_degrees, bool world_space) {
+    quat r = euler(euler_degrees);
+    if (world_space) set_rotation(r * rotation());
+    else local_rotation_ = glm::normalize(local_rotation_ * r);
+}
+
+void Node::translate(vec3 offset, bool world_space) {
+    set_position(position() + (world_space ? offset : rotation() * offset));
+}
+
+void Node::detach_all() {
+    for (Node* c : children_) c->parent_ = nullptr;
+    children_.clear();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+// A scene object's placement: parent and children, local pose, world pose on demand.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class SceneObject;
+
+class Node {
+public:
+    explicit Node(SceneObject& owner) : owner_(&owner) {}
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    SceneObject& object() const { return *owner_; }
+    std::weak_ptr<const void> life_token() const;
+
+    // Hierarchy
+    Node* parent() const { return parent_; }
+    const std::vector<Node*>& children() const { return children_; }
+    /// Re-parents; keeps the world pose when `keep_world` (scale is kept locally).
+    void set_parent(Node* parent, bool keep_world = true);
+    Node& root();
+    /// Child by path relative to this node ("A/B/C"), active or not; nullptr when absent.
+    Node* child(std::string_view path) const;
+    bool is_descendant_of(const Node& other) const;
+
+    // Local pose (relative to the parent)
+    vec3 local_position() const { return local_position_; }
+    void set_local_position(vec3 p) { local_position_ = p; }
+    quat local_rotation() const { return local_rotation_; }
+    void set_local_rotation(quat q) { local_rotation_ = glm::normalize(q); }
+    /// Local Euler angles in degrees, each in [0, 360).
+    vec3 local_euler() const { return to_euler(local_rotation_); }
+    void set_local_euler(vec3 degrees) { local_rotation_ = euler(degrees); }
+    vec3 local_scale() const { return local_scale_; }
+    void set_local_scale(vec3 s) { local_scale_ = s; }
+
+    // World pose
+    vec3 position() const;
+    void set_position(vec3 world);
+    quat rotation() const;
+    void set_rotation(quat world);
+    vec3 euler_angles() const { return to_euler(rotation()); }
+    void set_euler_angles(vec3 degrees) { set_rotation(euler(degrees)); }
+    /// Scale of this node times its ancestors' (component-wise; rotation of scale ignored).
+    vec3 lossy_scale() const;
+    void set_pose(vec3 world_position, quat world_rotation);
+
+    vec3 forward() const { return rotation() * kForward; }
+    vec3 up() const { return rotation() * kUp; }
+    vec3 right() const { return rotation() * kRight; }
+
+    mat4 world_matrix() const;
+    vec3 transform_point(vec3 local) const;
+    vec3 inverse_transform_point(vec3 world) const;
+    vec3 transform_direction(vec3 local) const { return rotation() * local; }
+    vec3 inverse_transform_direction(vec3 world) const { return glm::inverse(rotation()) * world; }
+
+    /// Turns the node so +z points at `target` with +y near `up_hint`.
+    void look_at(vec3 target, vec3 up_hint = kUp);
+    void rotate(vec3 euler_degrees, bool world_space = false);
+    void translate(vec3 offset, bool world_space = false);
+
+    // Called by SceneObject when it dies.
+    void detach_all();
+
+private:
+    SceneObject* owner_;
+    Node* parent_ = nullptr;
+    std::vector<Node*> children_;
+    vec3 local_position_{0.0f};
+    quat local_rotation_{1, 0, 0, 0};
+    vec3 local_scale_{1.0f};
+};
+
+} // namespace engine

@@ -1,0 +1,198 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+Scene::Scene(Engine& engine, std::string name)
+    : engine_(&engine), name_(std::move(name)), routines_(engine.time()) {
+    engine.install_services(*this);
+}
+
+Scene::~Scene() {
+    clear();
+    services_.clear();
+}
+
+SceneObject& Scene::create_object(std::string name, Node* parent) {
+    objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name), next_id_++));
+    SceneObject& o = *objects_.back();
+    if (parent) o.node().set_parent(parent, false);
+    return o;
+}
+
+void Scene::destroy(SceneObject& object) {
+    if (object.pending_destroy_) return;
+    object.pending_destroy_ = true;
+    for (Node* child : object.node().children()) destroy(child->object());
+    for (auto& c : object.components_) c->pending_destroy_ = true;
+    destroy_objects_.emplace_back(&object);
+}
+
+void Scene::destroy(Component& c) {
+    if (c.pending_destroy_) return;
+    c.pending_destroy_ = true;
+    destroy_components_.emplace_back(&c);
+}
+
+SceneObject* Scene::find_any(std::string_view path) const {
+    auto slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    for (const auto& o : objects_) {
+        if (o->node().parent() || o->name() != head || o->pending_destroy_) continue;
+        if (slash == std::string_view::npos) return o.get();
+        if (Node* n = o->node().child(path.substr(slash + 1))) return &n->object();
+    }
+    return nullptr;
+}
+
+SceneObject* Scene::find(std::string_view path) const {
+    SceneObject* o = find_any(path);
+    return o && o->active() ? o : nullptr;
+}
+
+SceneObject* Scene::find_with_tag(std::string_view tag) const {
+    for (const auto& o : objects_)
+        if (o->tag() == tag && o->active() && !o->pending_destroy_) return o.get();
+    return nullptr;
+}
+
+std::vector<SceneObject*> Scene::find_all_with_tag(std::string_view tag) const {
+    std::vector<SceneObject*> out;
+    for (const auto& o : objects_)
+        if (o->tag() == tag && o->active() && !o->pending_destroy_) out.push_back(o.get());
+    return out;
+}
+
+std::vector<SceneObject*> Scene::top_objects() const {
+    std::vector<SceneObject*> out;
+    for (const auto& o : objects_)
+        if (!o->node().parent()) out.push_back(o.get());
+    return out;
+}
+
+bool Scene::send_message_to_root(const Node& from, std::string_view name, const MessageArg& arg) {
+    SceneObject& root = const_cast<Node&>(from).root().object();
+    bool taken = false;
+    for (std::size_t i = 0; i < root.components_.size(); ++i) {
+        Component* c = root.components_[i].get();
+        if (!c->pending_destroy_ && c->on_message(name, arg)) taken = true;
+    }
+    return taken;
+}
+
+void Scene::add_service(std::unique_ptr<SceneService> service) { services_.push_back(std::move(service)); }
+
+void Scene::set_loading(bool loading) {
+    loading_ = loading;
+    if (!loading_) run_creates();
+}
+
+void Scene::register_component(Component& c) {
+    components_.push_back(&c);
+    to_create_.push_back(&c);
+    if (!loading_) run_creates();
+}
+
+void Scene::run_creates() {
+    // on_create may add components; they join the list and are created in this same pass.
+    for (std::size_t i = 0; i < to_create_.size(); ++i) {
+        Component* c = to_create_[i];
+        if (c->created_) continue;
+        c->created_ = true;
+        c->on_create();
+        refresh_live(*c);
+    }
+    to_create_.clear();
+}
+
+void Scene::refresh_live(Component& c) {
+    bool should = c.created_ && c.enabled_ && !c.pending_destroy_ && c.object_->active();
+    if (should == c.live_) return;
+    c.live_ = should;
+    if (should) {
+        c.on_enable();
+    } else {
+        // Deactivating an object ends its routines; disabling a component alone does not.
+        if (!c.object_->active()) routines_.stop_all(c);
+        c.on_disable();
+    }
+}
+
+void Scene::component_state_changed(Component& c) { refresh_live(c); }
+
+void Scene::object_active_changed(SceneObject& object) {
+    for (std::size_t i = 0; i < object.components_.size(); ++i) refresh_live(*object.components_[i]);
+    for (Node* child : object.node().children()) object_active_changed(child->object());
+}
+
+template <class F> void Scene::for_each_running(F&& f) {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->live_ && !c->pending_destroy_) f(*c);
+    }
+}
+
+void Scene::run_starts() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->started_ || !c->live_ || c->pending_destroy_) continue;
+        c->started_ = true;
+        c->start();
+    }
+}
+
+void Scene::run_fixed_updates() { for_each_running([](Component& c) { c.fixed_update(); }); }
+void Scene::run_updates() { for_each_running([](Component& c) { c.update(); }); }
+void Scene::run_late_updates() { for_each_running([](Component& c) { c.late_update(); }); }
+
+void Scene::destroy_component_now(Component& c) {
+    if (c.live_) {
+        c.live_ = false;
+        c.on_disable();
+    }
+    routines_.stop_all(c);
+    if (c.created_) c.on_destroy();
+    std::erase(components_, &c);
+    std::erase(to_create_, &c);
+}
+
+void Scene::destroy_now(SceneObject& object) {
+    while (!object.node().children().empty()) destroy_now(object.node().children().back()->object());
+    for (auto& c : object.components_) destroy_component_now(*c);
+    object.node().detach_all();
+    auto it = std::find_if(objects_.begin(), objects_.end(), [&](auto& o) { return o.get() == &object; });
+    if (it != objects_.end()) objects_.erase(it);
+}
+
+void Scene::flush_destroys() {
+    // Destroys may queue further destroys (on_destroy of one destroys another): loop until quiet.
+    while (!destroy_components_.empty() || !destroy_objects_.empty()) {
+        auto comps = std::move(destroy_components_);
+        destroy_components_.clear();
+        for (auto& w : comps)
+            if (Component* c = w.get()) {
+                destroy_component_now(*c);
+                c->object().erase_destroyed_components();
+            }
+        auto objs = std::move(destroy_objects_);
+        destroy_objects_.clear();
+        for (auto& w : objs)
+            if (SceneObject* o = w.get()) destroy_now(*o);
+    }
+}
+
+void Scene::clear() {
+    if (clearing_) return;
+    clearing_ = true;
+    for (auto& o : objects_)
+        if (!o->node().parent()) destroy(*o);
+    flush_destroys();
+    objects_.clear();
+    components_.clear();
+    clearing_ = false;
+}
+
+} // namespace engine

@@ -1,0 +1,113 @@
+#pragma once
+// A loaded scene: owns its objects (in creation order), runs their components' hooks in the
+// engine's frame order, and answers searches by path, tag and type.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Message.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/SceneService.h"
+
+namespace engine {
+
+class Engine;
+
+class Scene {
+public:
+    Scene(Engine& engine, std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Engine& engine() const { return *engine_; }
+    const std::string& name() const { return name_; }
+
+    SceneObject& create_object(std::string name, Node* parent = nullptr);
+    /// Destroys at the end of this frame (children too). Until then it still exists.
+    void destroy(SceneObject& object);
+    void destroy(Component& component);
+
+    /// Active object by path from the top ("Root/Child"); nullptr when absent or inactive.
+    SceneObject* find(std::string_view path) const;
+    /// Object by path whether active or not (scene references).
+    SceneObject* find_any(std::string_view path) const;
+    SceneObject* find_with_tag(std::string_view tag) const;
+    std::vector<SceneObject*> find_all_with_tag(std::string_view tag) const;
+    /// First component of type T on an active object.
+    template <class T> T* find_component() const;
+    template <class T> std::vector<T*> find_components() const;
+
+    /// Delivers a message to every component of the root object of `from`; false when none took it.
+    bool send_message_to_root(const Node& from, std::string_view name, const MessageArg& arg = {});
+
+    const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+    std::vector<SceneObject*> top_objects() const;
+    RoutineScheduler& routines() { return routines_; }
+
+    void add_service(std::unique_ptr<SceneService> service);
+    template <class S> S* service() const;
+    const std::vector<std::unique_ptr<SceneService>>& services() const { return services_; }
+
+    /// While loading, new components wait for run_creates(); otherwise they are created at once.
+    void set_loading(bool loading);
+    bool loading() const { return loading_; }
+
+    // Called by SceneObject and Component
+    void register_component(Component& c);
+    void component_state_changed(Component& c);
+    void object_active_changed(SceneObject& object);
+
+    // Frame phases, called by Engine in order
+    void run_creates();
+    void run_starts();
+    void run_fixed_updates();
+    void run_updates();
+    void run_late_updates();
+    void flush_destroys();
+    /// Destroys everything now (scene unload).
+    void clear();
+
+private:
+    template <class F> void for_each_running(F&& f);
+    void destroy_now(SceneObject& object);
+    void destroy_component_now(Component& c);
+    void refresh_live(Component& c);
+
+    Engine* engine_;
+    std::string name_;
+    std::uint64_t next_id_ = 1;
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<Component*> components_;       // creation order
+    std::vector<Component*> to_create_;        // awaiting on_create
+    std::vector<Weak<SceneObject>> destroy_objects_;
+    std::vector<Weak<Component>> destroy_components_;
+    RoutineScheduler routines_;
+    std::vector<std::unique_ptr<SceneService>> services_;
+    bool clearing_ = false;
+    bool loading_ = false;
+};
+
+template <class T> T* Scene::find_component() const {
+    for (Component* c : components_)
+        if (auto* t = dynamic_cast<T*>(c); t && !c->pending_destroy() && c->object().active()) return t;
+    return nullptr;
+}
+
+template <class T> std::vector<T*> Scene::find_components() const {
+    std::vector<T*> out;
+    for (Component* c : components_)
+        if (auto* t = dynamic_cast<T*>(c); t && !c->pending_destroy() && c->object().active()) out.push_back(t);
+    return out;
+}
+
+template <class S> S* Scene::service() const {
+    for (auto& s : services_)
+        if (auto* t = dynamic_cast<S*>(s.get())) return t;
+    return nullptr;
+}
+
+} // namespace engine

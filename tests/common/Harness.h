@@ -1,0 +1,37 @@
+#pragma once
+// A small harness for tests shaped like play: an engine with a temporary preferences folder and
+// every component registered, a scene from a file or inline JSON, frames, keys, axes, operations.
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+
+namespace testing_support {
+
+class Harness {
+public:
+    Harness();
+    ~Harness();
+
+    engine::Engine& engine() { return engine_; }
+    engine::Scene& scene() { return *engine_.scene(); }
+    engine::Input& input() { return engine_.input(); }
+    /// Temporary folder for this test's preferences and files; removed afterwards.
+    const std::filesystem::path& temp_dir() const { return temp_; }
+
+    /// Runs n frames of the fixed frame time (1/60 s unless changed).
+    void step(int n = 1);
+    void set_frame_time(float dt) { frame_time_ = dt; }
+    void hold(engine::KeyCode k) { input().set_key(k, true); }
+    void release(engine::KeyCode k) { input().set_key(k, false); }
+    /// Down now, up again after the next frame.
+    void tap(engine::KeyCode k);
+
+private:
+    engine::Engine engine_;
+    std::filesystem::path temp_;
+    float frame_time_ = 1.0f / 60.0f;
+};
+
+} // namespace testing_support
