@@ -1,0 +1,11 @@
+#pragma once
+// Where the game keeps its data when no folder is given on the command line.
+#include <filesystem>
+
+namespace engine {
+
+/// "$XDG_DATA_HOME/boomyard" when that variable holds an absolute path, else
+/// "$HOME/.local/share/boomyard"; with neither, "./boomyard-data" (and a log line says so).
+std::filesystem::path default_data_dir();
+
+} // namespace engine
