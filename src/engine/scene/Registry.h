@@ -74,7 +74,7 @@ public:
     /// A public field behind a getter and a setter (engine components that must react to a change).
     template <class V, class C1, class C2>
     TypeBuilder& property(std::string name, V (C1::*get)() const, void (C2::*set)(V)) {
-        FieldInfo f{std::move(name), true, false, FieldCodec<std::decay_t<V>>::label()};
+        FieldInfo f = make_field(std::move(name), true, false, FieldCodec<std::decay_t<V>>::label());
         f.read = [get, set](Component& c, const json& j, LoadContext& ctx, std::string& err) {
             std::decay_t<V> v = (static_cast<const T&>(c).*get)();
             if (!FieldCodec<std::decay_t<V>>::read(v, j, ctx, err)) return false;
@@ -86,20 +86,31 @@ public:
         return *this;
     }
     template <class C> TypeBuilder& op(std::string name, void (C::*fn)()) {
-        OperationInfo o{std::move(name)};
+        OperationInfo o;
+        o.name = std::move(name);
         o.call = [fn](Component& c, const MessageArg&) { (static_cast<T&>(c).*fn)(); };
         info_.operations.push_back(std::move(o));
         return *this;
     }
     template <class C, class A> TypeBuilder& op(std::string name, void (C::*fn)(A)) {
         using Arg = std::decay_t<A>;
-        OperationInfo o{std::move(name), arg_kind<Arg>()};
+        OperationInfo o;
+        o.name = std::move(name);
+        o.arg = arg_kind<Arg>();
         o.call = [fn](Component& c, const MessageArg& a) { (static_cast<T&>(c).*fn)(arg_as<Arg>(a)); };
         info_.operations.push_back(std::move(o));
         return *this;
     }
 
 private:
+    static FieldInfo make_field(std::string name, bool pub, bool req, const char* label) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.is_public = pub;
+        f.required = req;
+        f.label = label;
+        return f;
+    }
     template <class Arg> static constexpr ArgKind arg_kind() {
         if constexpr (std::is_same_v<Arg, bool>) return ArgKind::Bool;
         else if constexpr (std::is_same_v<Arg, int>) return ArgKind::Int;
@@ -109,7 +120,7 @@ private:
     }
     template <class M, class C> TypeBuilder& add(std::string name, M C::*member, bool pub, bool req) {
         static_assert(std::is_base_of_v<C, T>, "the member must belong to the component or a base");
-        FieldInfo f{std::move(name), pub, req, FieldCodec<M>::label()};
+        FieldInfo f = make_field(std::move(name), pub, req, FieldCodec<M>::label());
         f.read = [member](Component& c, const json& j, LoadContext& ctx, std::string& err) {
             return FieldCodec<M>::read(static_cast<T&>(c).*member, j, ctx, err);
         };
