@@ -1,0 +1,29 @@
+#pragma once
+// The outside camera of the truck-crane scenes: orbits a pivot on the truck or on the crane
+// carrier, turned by the pointer and zoomed by the scroll wheel. The machine mode switch chooses
+// the vehicle through cameraCraneTruck.
+#include "engine/core/Handle.h"
+#include "engine/core/Node.h"
+#include "game/cameras/OrbitCamera.h"
+
+namespace game::cameras {
+
+class CameraOrbitCar : public OrbitCamera {
+public:
+    engine::Weak<engine::Node> truckCam; ///< pivot followed while the truck is driven
+    engine::Weak<engine::Node> craneCam; ///< pivot followed while the crane carrier is driven
+    bool cameraCraneTruck = false;       ///< true: follow truckCam; false: follow craneCam
+
+    /// Locks the cursor to the view and hides it.
+    void start() override;
+    /// Orbit about the chosen pivot (skipped when it is missing), zoom, cursor key.
+    void late_update() override;
+
+    static void describe(engine::TypeBuilder<CameraOrbitCar>& t);
+
+private:
+    /// One unit closer or farther per frame of scrolling, whatever the wheel's magnitude; unbounded.
+    void zoom();
+};
+
+} // namespace game::cameras

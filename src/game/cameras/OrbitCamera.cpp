@@ -1,0 +1,41 @@
+#include "game/cameras/OrbitCamera.h"
+
+#include "engine/core/Node.h"
+#include "engine/input/Input.h"
+
+namespace game::cameras {
+
+float OrbitCamera::ClampAngle(float angle, float min, float max) {
+    if (angle < -360.0f) angle += 360.0f;
+    if (angle > 360.0f) angle -= 360.0f; // sees the value after the first test
+    return engine::clamp(angle, min, max);
+}
+
+void OrbitCamera::orbit_about(const engine::Node& pivot) {
+    x += input().axis("Mouse X") * xSpeed * kOrbitGain;
+    y -= input().axis("Mouse Y") * ySpeed * kOrbitGain;
+    y = ClampAngle(y, yMinLi, yMaxLi);
+    // Pitch about x, yaw about y, in world axes: the pivot's own rotation does not enter.
+    engine::quat r = engine::euler(y, x, 0.0f);
+    engine::vec3 p = pivot.position() + r * engine::vec3(0.0f, 0.0f, -distance);
+    node().set_rotation(r);
+    node().set_position(p);
+}
+
+void OrbitCamera::cursor_key() {
+    const KeyController* keys = keyControllerScript.get();
+    if (!keys) return; // the scene loader refuses a camera without one; a destroyed record stops the key
+    engine::Input& in = input();
+    if (in.pressed(keys->cameraOnMouse)) {
+        xSpeed = ySpeed = 0.0f;
+        in.set_cursor_locked(false);
+        in.set_cursor_visible(true);
+    } else if (in.released(keys->cameraOnMouse)) {
+        xSpeed = kXSpeed;
+        ySpeed = kYSpeed;
+        in.set_cursor_locked(true);
+        in.set_cursor_visible(false);
+    }
+}
+
+} // namespace game::cameras

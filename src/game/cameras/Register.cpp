@@ -1,0 +1,13 @@
+#include "game/cameras/Register.h"
+
+#include "game/cameras/CamCabine.h"
+#include "game/cameras/CameraOrbitCar.h"
+
+namespace game::cameras {
+
+void register_components(engine::Registry& registry) {
+    registry.add<CameraOrbitCar>("CameraOrbitCar");
+    registry.add<CamCabine>("CamCabine");
+}
+
+} // namespace game::cameras
