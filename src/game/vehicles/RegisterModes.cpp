@@ -1,0 +1,11 @@
+#include "game/vehicles/RegisterModes.h"
+
+#include "game/vehicles/Trailer2.h"
+
+namespace game::vehicles {
+
+void register_mode_components(engine::Registry& registry) {
+    registry.add<Trailer2>("Trailer2");
+}
+
+} // namespace game::vehicles
