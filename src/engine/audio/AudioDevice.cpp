@@ -1,0 +1,42 @@
+#include "engine/audio/AudioDevice.h"
+
+#include <cmath>
+
+#include "engine/audio/OpenAlBackend.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<AudioBackend> choose_backend(const AudioSettings& settings) {
+    std::string error;
+    if (!settings.wav_path.empty()) {
+        if (auto b = OpenAlBackend::open_loopback(settings.wav_path, error)) return b;
+        Log::write("sound: no WAV output (" + error + "); sound is silent");
+    } else if (!settings.mute && !settings.headless) {
+        if (auto b = OpenAlBackend::open_device(error)) return b;
+        Log::write("sound: " + error + "; sound is silent");
+    }
+    return std::make_unique<SilentBackend>();
+}
+
+} // namespace
+
+AudioDevice::AudioDevice(const AudioSettings& settings) : AudioDevice(choose_backend(settings)) {}
+
+AudioDevice::AudioDevice(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)), voices_(*backend_) {
+    // A backend that makes sound gets every clip now, so no first play waits for synthesis.
+    if (std::string_view(backend_->name()) != "silent") clips_.preload();
+}
+
+void AudioDevice::advance(double seconds) {
+    clock_ += seconds;
+    auto due = std::int64_t(std::floor(clock_ * Clip::kSampleRate + 0.5));
+    int frames = int(due - frames_mixed_);
+    if (frames <= 0) return;
+    backend_->render(frames);
+    frames_mixed_ = due;
+    voices_.advance(double(frames) / Clip::kSampleRate);
+}
+
+} // namespace engine

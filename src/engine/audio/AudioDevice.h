@@ -1,0 +1,43 @@
+#pragma once
+// The engine-wide sound output, kept across scene loads: the clips, the voice table and the
+// backend chosen for the run. It owns the sample clock: each engine frame it mixes exactly that
+// frame's samples and moves the playheads on by as much.
+#include <cstdint>
+#include <memory>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioSettings.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/audio/VoiceTable.h"
+
+namespace engine {
+
+class AudioDevice {
+public:
+    /// Chooses the backend: a WAV path gives the loopback writer; mute or headless the silent
+    /// one; otherwise the sound card, or the silent one when there is none (each fall-back logged).
+    explicit AudioDevice(const AudioSettings& settings);
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    /// "silent", "openal" or "openal-wav".
+    const char* backend_name() const { return backend_->name(); }
+    ClipLibrary& clips() { return clips_; }
+    VoiceTable& voices() { return voices_; }
+    const VoiceTable& voices() const { return voices_; }
+    /// Mixes the next `seconds` of output, then moves every playhead on by as much.
+    void advance(double seconds);
+    /// Sample frames mixed so far.
+    std::int64_t frames_mixed() const { return frames_mixed_; }
+
+private:
+    explicit AudioDevice(std::unique_ptr<AudioBackend> backend);
+
+    ClipLibrary clips_;
+    std::unique_ptr<AudioBackend> backend_;
+    VoiceTable voices_;
+    double clock_ = 0.0; // seconds of output asked for so far
+    std::int64_t frames_mixed_ = 0;
+};
+
+} // namespace engine

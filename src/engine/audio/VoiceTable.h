@@ -1,0 +1,55 @@
+#pragma once
+// The voices of a device and what each would be heard playing: clip, playhead, gain, pitch,
+// loop. Playheads move with the mixed output, so a headless run knows to the sample when a clip
+// ends. Fixed size: starting, updating and stopping voices never allocates.
+#include <array>
+#include <cstdint>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace engine {
+
+/// A voice handle; stale once its voice has stopped (generation 0 is never used).
+struct VoiceId {
+    std::uint16_t slot = 0;
+    std::uint16_t generation = 0;
+};
+
+struct Voice {
+    const Clip* clip = nullptr;
+    const void* owner = nullptr; ///< the source that started it
+    bool one_shot = false;       ///< started by play_one_shot: never loops, its own volume scale
+    float scale = 1.0f;          ///< volume scale of a one-shot
+    double time = 0.0;           ///< playhead (s of clip)
+    VoiceParams params;          ///< as last sent to the backend
+    std::uint16_t generation = 0;
+    bool busy = false;
+};
+
+class VoiceTable {
+public:
+    explicit VoiceTable(AudioBackend& backend) : backend_(&backend) {}
+
+    /// Starts `clip` for `owner`; an invalid id when every voice is busy (logged the first time).
+    VoiceId start(const void* owner, const Clip& clip, bool one_shot, float scale, const VoiceParams& params);
+    void stop(VoiceId id);
+    void stop_all_of(const void* owner);
+    /// Sends `params` to every voice of `owner`; one-shots take their scale and never loop.
+    void update_all_of(const void* owner, const VoiceParams& params);
+    /// The voice while it plays, else nullptr.
+    const Voice* find(VoiceId id) const;
+    int one_shots_of(const void* owner) const;
+    bool owns_any(const void* owner) const;
+    int busy_count() const;
+    /// Moves every playhead on by `seconds` of output; a clip that does not loop ends at its end.
+    void advance(double seconds);
+
+private:
+    void release(Voice& v, int slot);
+
+    AudioBackend* backend_;
+    std::array<Voice, kVoiceCount> voices_{};
+    bool told_full_ = false;
+};
+
+} // namespace engine
