@@ -29,7 +29,9 @@ public:
     virtual const char* name() const = 0;
     /// Starts `clip` from its beginning on slot `voice` (0 <= voice < kVoiceCount).
     virtual void start(int voice, const Clip& clip, const VoiceParams& params) = 0;
+    /// Changes how the sound on `voice` is heard, from the next block on.
     virtual void update(int voice, const VoiceParams& params) = 0;
+    /// Silences `voice`.
     virtual void stop(int voice) = 0;
     /// Mixes the next `frames` sample frames (a WAV writer's block; a sound card mixes by itself).
     virtual void render(int frames) = 0;

@@ -13,6 +13,7 @@ struct AudioClip {
     AudioClip() = default;
     AudioClip(std::string n) : name(std::move(n)) {}
     AudioClip(const char* n) : name(n) {}
+    /// No clip is named.
     bool empty() const { return name.empty(); }
     bool operator==(const AudioClip&) const = default;
 };

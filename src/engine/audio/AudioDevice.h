@@ -22,7 +22,9 @@ public:
 
     /// "silent", "openal" or "openal-wav".
     const char* backend_name() const { return backend_->name(); }
+    /// The clips, made from their recipes.
     ClipLibrary& clips() { return clips_; }
+    /// What plays now.
     VoiceTable& voices() { return voices_; }
     const VoiceTable& voices() const { return voices_; }
     /// Mixes the next `seconds` of output, then moves every playhead on by as much.

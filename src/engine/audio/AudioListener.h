@@ -2,7 +2,6 @@
 // The ears of the scene: the first active, enabled listener's node is where sound is heard from
 // and which way is ahead. Scenes put one on the camera.
 #include "engine/core/Component.h"
-#include "engine/scene/Registry.h"
 
 namespace engine {
 
@@ -10,7 +9,6 @@ class AudioService;
 
 class AudioListener : public Component {
 public:
-    static void describe(TypeBuilder<AudioListener>&) {}
     void on_create() override;
     void on_destroy() override;
 

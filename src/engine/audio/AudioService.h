@@ -19,12 +19,14 @@ class AudioService final : public SceneService {
 public:
     AudioService(Scene& scene, std::shared_ptr<AudioDevice> device);
 
+    /// The engine-wide device this scene plays through.
     AudioDevice& device() { return *device_; }
     /// Every source of the scene, in creation order.
     const std::vector<AudioSource*>& sources() const { return sources_; }
     /// The listener's pose as of the last late update.
     const Ear& ear() const { return ear_; }
 
+    /// Called by sources and listeners as they are created and destroyed.
     void add(AudioSource& s) { sources_.push_back(&s); }
     void remove(AudioSource& s);
     void add(AudioListener& l) { listeners_.push_back(&l); }

@@ -3,7 +3,6 @@
 // one-shots on top that never cut it. Heard as 2D (the same everywhere) or placed in the world
 // (3D), blended by spatialBlend. Volume and pitch may change every frame; the change is heard from
 // that frame's mix on and costs no allocation.
-#include <cstdint>
 #include <string_view>
 
 #include "engine/audio/AudioClip.h"
@@ -52,8 +51,11 @@ public:
     void play_one_shot(const AudioClip& one, float volume_scale = 1.0f);
     /// The clip started by play() is sounding (one-shots do not count).
     bool is_playing() const;
+    /// For button bindings and scripts: the pitch field.
     void set_pitch(float p) { pitch = p; }
+    /// For button bindings and scripts: the volume field.
     void set_volume(float v) { volume = v; }
+    /// What a listener hears of this source now.
     SourceState state() const;
 
     static void describe(TypeBuilder<AudioSource>& t);

@@ -25,6 +25,7 @@ inline Signal silence(double seconds) { return Signal(std::size_t(at(seconds)), 
 class Noise {
 public:
     explicit Noise(std::uint32_t seed) : state_(seed ? seed : 1u) {}
+    /// The next sample.
     float next();
     /// Uniform in [lo, hi).
     float uniform(float lo, float hi) { return lo + (hi - lo) * (next() * 0.5f + 0.5f); }
@@ -36,6 +37,7 @@ private:
 /// A phase-accumulating oscillator; each call advances one sample at the given frequency (Hz).
 class Oscillator {
 public:
+    /// Sine wave.
     float sine(double freq);
     /// Band-limited sawtooth (polyBLEP), falling from +1 to -1 once per cycle.
     float saw(double freq);
@@ -50,11 +52,15 @@ private:
 /// A second-order filter (direct form I biquad, RBJ cookbook coefficients).
 class Biquad {
 public:
+    /// Low-pass with its corner at `freq` (Hz).
     static Biquad lowpass(double freq, double q = 0.707);
+    /// High-pass with its corner at `freq` (Hz).
     static Biquad highpass(double freq, double q = 0.707);
     /// Band-pass with 0 dB peak gain at `freq`.
     static Biquad bandpass(double freq, double q);
+    /// Filters one sample.
     float process(float x);
+    /// Filters `s` in place.
     void apply(Signal& s);
 
 private:
