@@ -8,6 +8,7 @@
 #include "AudioTestSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/scene/SceneLoader.h"
 
 using namespace engine;
 using namespace audio_test;
@@ -199,4 +200,28 @@ TEST(AudioSource, WithoutSoundSetUpASourceStaysQuiet) {
     h.step();
     EXPECT_FALSE(s.is_playing());
     EXPECT_TRUE(logged(Log::take(), "register_audio"));
+}
+
+TEST(AudioSource, ASceneFileSetsItUpAndAWrongClipNameIsRefused) {
+    SoundScene w;
+    ContentDir content(w.h.temp_dir());
+    std::string error;
+    auto scene = load_scene_text(w.h.engine(), content, R"({"name": "cab", "objects": [
+        {"name": "Camera", "components": [{"type": "AudioListener"}]},
+        {"name": "Truck", "position": [0, 0, 20], "components": [{"type": "AudioSource", "clip": "engine_loop",
+         "loop": true, "spatialBlend": 1, "minDistance": 2, "pitch": 1.5}]}]})", error);
+    ASSERT_TRUE(scene) << error;
+    w.h.engine().set_scene(std::move(scene));
+    w.h.step();
+    SourceState s = w.scene().find("Truck")->get_component<AudioSource>()->state();
+    EXPECT_TRUE(s.playing) << "plays on awake once the scene has loaded";
+    EXPECT_EQ(s.clip, "engine_loop");
+    EXPECT_EQ(s.pitch, 1.5f);
+    EXPECT_NEAR(s.gain, 0.1f, 1e-5);
+
+    EXPECT_FALSE(load_scene_text(w.h.engine(), content, R"({"name": "cab", "objects": [
+        {"name": "Truck", "components": [{"type": "AudioSource", "clip": "engine-loop"}]}]})", error, "cab.json"));
+    EXPECT_NE(error.find("cab.json"), std::string::npos) << error;
+    EXPECT_NE(error.find("\"engine-loop\""), std::string::npos) << error;
+    EXPECT_NE(error.find("engine_loop"), std::string::npos) << "names the clips there are: " << error;
 }
