@@ -1,0 +1,145 @@
+#include "engine/app/sdl/WindowApp.h"
+
+#include "engine/app/OpenUrl.h"
+#include "engine/app/sdl/EventPump.h"
+#include "engine/app/sdl/Screenshot.h"
+#include "engine/app/sdl/SdlWindow.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/gl/SceneRenderer.h"
+
+#if __has_include("engine/ui/imgui/ImGuiLayer.h")
+#include "engine/ui/imgui/ImGuiLayer.h"
+#define BOOMYARD_HAS_UI_LAYER 1
+#endif
+
+namespace engine {
+namespace {
+
+constexpr float kCountedFrameTime = 1.0f / 60.0f; ///< frame time of a run with a frame count (reproducible)
+
+/// What one windowed run holds; lives for the run.
+struct WindowRun {
+    WindowRun(Engine& e, const WindowOptions& o) : engine(e), options(o) {}
+    Engine& engine;
+    const WindowOptions& options;
+    SdlWindow window;
+    gl::SceneRenderer renderer;
+#ifdef BOOMYARD_HAS_UI_LAYER
+    ImGuiLayer ui;
+#endif
+    CursorState cursor;
+    bool quality_applied = false;
+    Uint64 last_counter = 0;
+
+    bool start();
+    void draw();
+    void apply_quality();
+    float next_frame_time();
+    void save_prefs() const {
+        if (options.save_prefs) options.save_prefs();
+    }
+    void screenshot(const std::filesystem::path& file);
+    void finish();
+};
+
+bool WindowRun::start() {
+    std::string error;
+    if (!window.open(options, error) || !renderer.init(error)) {
+        Log::write("window: " + error);
+        return false;
+    }
+    if (!error.empty()) Log::write("window: " + error);
+    window.set_vsync(options.frames == 0); // a counted run (tests, benchmarks) goes as fast as it can
+#ifdef BOOMYARD_HAS_UI_LAYER
+    if (!ui.init(window.window(), window.context())) Log::write("window: the UI layer did not start; no UI is drawn");
+#endif
+    set_url_opener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    engine.render_hook = [this] { draw(); };
+    last_counter = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void WindowRun::draw() {
+    int dw = 0, dh = 0, ww = 0, wh = 0;
+    window.drawable_size(dw, dh);
+    window.size(ww, wh);
+    renderer.render(engine.scene(), dw, dh, static_cast<float>(engine.time().now));
+#ifdef BOOMYARD_HAS_UI_LAYER
+    ui.draw(engine.scene(), ww, wh);
+#endif
+}
+
+void WindowRun::apply_quality() {
+    auto* settings = engine.scene() ? engine.scene()->service<RenderSettings>() : nullptr;
+    if (quality_applied || !settings) return;
+    if (options.quality) settings->graphics().set_quality(*options.quality);
+    quality_applied = true;
+}
+
+float WindowRun::next_frame_time() {
+    Uint64 now = SDL_GetPerformanceCounter();
+    float dt = static_cast<float>(now - last_counter) / static_cast<float>(SDL_GetPerformanceFrequency());
+    last_counter = now;
+    return options.frames > 0 ? kCountedFrameTime : dt;
+}
+
+void WindowRun::screenshot(const std::filesystem::path& file) {
+    int w = 0, h = 0;
+    window.drawable_size(w, h);
+    std::string error;
+    if (write_screenshot(file, w, h, error)) Log::write("screenshot: " + file.string());
+    else Log::write("screenshot: " + error);
+}
+
+void WindowRun::finish() {
+    engine.render_hook = nullptr;
+    set_url_opener(nullptr);
+#ifdef BOOMYARD_HAS_UI_LAYER
+    ui.shutdown();
+#endif
+    save_prefs();
+}
+
+/// One turn of the loop; false once the run should end.
+bool run_frame(WindowRun& run, EventPump& events, int& frame) {
+    events.poll();
+    if (events.take_focus_lost()) run.save_prefs();
+    // A counted run never pauses: under a virtual display nothing ever has the focus.
+    if (!events.focused() && run.options.pause_on_focus_loss && run.options.frames == 0) {
+        SDL_WaitEventTimeout(nullptr, 100);
+        run.next_frame_time();
+        return !run.engine.quit_requested();
+    }
+    run.apply_quality();
+    Input& in = run.engine.input();
+    run.cursor.apply(in.cursor_locked(), in.cursor_visible());
+    if (run.options.script) run.options.script();
+    run.engine.frame(run.next_frame_time());
+    ++frame;
+    bool last = run.options.frames > 0 && frame >= run.options.frames;
+    if (last && !run.options.screenshot.empty()) run.screenshot(run.options.screenshot);
+    if (events.take_screenshot_request()) run.screenshot(next_screenshot_file(run.options.data_dir));
+    run.window.swap();
+    return !last && !run.engine.quit_requested();
+}
+
+} // namespace
+
+int run_window(Engine& engine, const WindowOptions& options) {
+    WindowRun run(engine, options);
+    if (!run.start()) return 1;
+#ifdef BOOMYARD_HAS_UI_LAYER
+    EventPump events(engine, [&run](const SDL_Event& e) { return run.ui.process_event(e); });
+#else
+    EventPump events(engine, nullptr);
+#endif
+    for (int frame = 0; run_frame(run, events, frame);) {
+    }
+    run.finish();
+    return 0;
+}
+
+} // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// The engine-wide graphics quality: 0 low, 1 medium, 2 high. Shared by every scene of one engine
+// (a menu button sets it and it holds through scene loads); the window applies it at once.
+#include <string_view>
+
+namespace engine {
+
+class GraphicsSettings {
+public:
+    static constexpr int kLow = 0;
+    static constexpr int kMedium = 1;
+    static constexpr int kHigh = 2;
+
+    int quality() const { return quality_; }
+    /// Sets the level; a level outside 0..2 is logged and clamped.
+    void set_quality(int level);
+    /// "Low", "Medium", "High".
+    std::string_view quality_name() const;
+
+    /// Sun shadows: high only.
+    bool shadows() const { return quality_ >= kHigh; }
+    /// Multisampling: 4 samples per pixel from medium on, none at low.
+    int msaa_samples() const { return quality_ >= kMedium ? 4 : 0; }
+    /// Fraction of the window's pixels the scene is drawn at (then scaled up): 0.7 at low.
+    float render_scale() const { return quality_ == kLow ? 0.7f : 1.0f; }
+
+private:
+    int quality_ = kHigh;
+};
+
+} // namespace engine

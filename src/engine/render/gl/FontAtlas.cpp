@@ -1,0 +1,125 @@
+#include "engine/render/gl/FontAtlas.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#include <stb/stb_truetype.h>
+#pragma GCC diagnostic pop
+
+namespace engine::gl {
+namespace {
+
+constexpr int kAtlas = 2048;          ///< atlas width and height, pixels
+constexpr float kPixelHeight = 56.0f; ///< baked glyph size, pixels
+constexpr int kFirst = 32;            ///< first code point baked
+constexpr int kLast = 383;            ///< last code point baked (end of Latin Extended-A)
+
+/// Next code point of UTF-8 `s` from `i`; malformed bytes read as '?'.
+int next_code_point(std::string_view s, std::size_t& i) {
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char c = byte(i++);
+    if (c < 0x80) return c;
+    int extra = c >= 0xf0 ? 3 : c >= 0xe0 ? 2 : c >= 0xc0 ? 1 : -1;
+    if (extra < 0 || i + static_cast<std::size_t>(extra) > s.size()) return '?';
+    int cp = c & (0x3f >> extra);
+    for (int k = 0; k < extra; ++k) {
+        if ((byte(i) & 0xc0) != 0x80) return '?';
+        cp = (cp << 6) | (byte(i++) & 0x3f);
+    }
+    return cp;
+}
+
+} // namespace
+
+struct FontAtlas::Glyphs {
+    std::vector<stbtt_packedchar> chars = std::vector<stbtt_packedchar>(kLast - kFirst + 1);
+    float ascent = 0, line_gap = 0;
+
+    const stbtt_packedchar* find(int cp) const {
+        if (cp < kFirst || cp > kLast) cp = '?';
+        return &chars[static_cast<std::size_t>(cp - kFirst)];
+    }
+};
+
+FontAtlas::FontAtlas() : glyphs_(new Glyphs) {}
+
+FontAtlas::~FontAtlas() {
+    delete glyphs_;
+    if (texture_) glDeleteTextures(1, &texture_);
+}
+
+bool FontAtlas::create(std::string& error) {
+    std::ifstream in(kFontFile, std::ios::binary);
+    std::vector<unsigned char> font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    stbtt_fontinfo info;
+    if (font.empty() || !stbtt_InitFont(&info, font.data(), 0)) return error = std::string("cannot read the font ") + kFontFile, false;
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
+    float scale = stbtt_ScaleForPixelHeight(&info, kPixelHeight);
+    glyphs_->ascent = static_cast<float>(ascent) * scale;
+    std::vector<unsigned char> pixels(kAtlas * kAtlas);
+    stbtt_pack_context pack{};
+    stbtt_PackBegin(&pack, pixels.data(), kAtlas, kAtlas, 0, 2, nullptr);
+    stbtt_PackSetOversampling(&pack, 2, 2);
+    stbtt_PackFontRange(&pack, font.data(), 0, kPixelHeight, kFirst, kLast - kFirst + 1, glyphs_->chars.data());
+    stbtt_PackEnd(&pack);
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlas, kAtlas, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    return true;
+}
+
+float FontAtlas::line_width(std::string_view line) const {
+    float x = 0, y = 0;
+    stbtt_aligned_quad q;
+    for (std::size_t i = 0; i < line.size();)
+        stbtt_GetPackedQuad(glyphs_->chars.data(), kAtlas, kAtlas, static_cast<int>(glyphs_->find(next_code_point(line, i)) - glyphs_->chars.data()), &x, &y, &q, 0);
+    return x;
+}
+
+void FontAtlas::layout(std::string_view text, float line_height, TextAnchor anchor, MeshData& out) const {
+    if (!texture_) return;
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0;;) {
+        std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    float scale = line_height / kPixelHeight, widest = 0;
+    for (auto line : lines) widest = std::max(widest, line_width(line));
+    vec2 block{widest * scale, line_height * static_cast<float>(lines.size())};
+    vec2 offset = TextMesh::anchor_offset(anchor);
+    vec2 corner{offset.x * block.x, offset.y * block.y}; // top-left of the block
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        float x = 0, y = glyphs_->ascent + static_cast<float>(row) * kPixelHeight;
+        for (std::size_t i = 0; i < lines[row].size();) {
+            int index = static_cast<int>(glyphs_->find(next_code_point(lines[row], i)) - glyphs_->chars.data());
+            stbtt_aligned_quad q;
+            stbtt_GetPackedQuad(glyphs_->chars.data(), kAtlas, kAtlas, index, &x, &y, &q, 0);
+            auto at = [&](float px, float py) { return vec3(corner.x + px * scale, corner.y - py * scale, 0.0f); };
+            // Clockwise seen from -z looking along +z: bottom-left, top-left, top-right, bottom-right.
+            auto first = static_cast<std::uint32_t>(out.vertices.size());
+            vec3 n{0, 0, -1};
+            out.vertices.push_back({at(q.x0, q.y1), n, {q.s0, q.t1}});
+            out.vertices.push_back({at(q.x0, q.y0), n, {q.s0, q.t0}});
+            out.vertices.push_back({at(q.x1, q.y0), n, {q.s1, q.t0}});
+            out.vertices.push_back({at(q.x1, q.y1), n, {q.s1, q.t1}});
+            out.indices.insert(out.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+    }
+}
+
+} // namespace engine::gl

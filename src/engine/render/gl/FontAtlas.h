@@ -1,0 +1,37 @@
+#pragma once
+// DejaVu Sans baked into a glyph texture at start-up (Latin, Latin-1 and Latin Extended-A, so
+// Turkish letters show), and text laid out into quads for the 3D text meshes.
+#include <string_view>
+#include <vector>
+
+#include "engine/render/TextMesh.h"
+#include "engine/render/gl/Gl.h"
+#include "engine/render/gl/MeshData.h"
+
+namespace engine::gl {
+
+class FontAtlas {
+public:
+    static constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+    FontAtlas();
+    ~FontAtlas();
+    FontAtlas(const FontAtlas&) = delete;
+    FontAtlas& operator=(const FontAtlas&) = delete;
+
+    /// Bakes the font; false (text is then not drawn) when the font file cannot be read.
+    bool create(std::string& error);
+    GLuint texture() const { return texture_; }
+
+    /// Appends the quads of `text` to `out`, in the node's space: x right, y up, one line
+    /// `line_height` high, the block placed by `anchor`, facing -z.
+    void layout(std::string_view text, float line_height, TextAnchor anchor, MeshData& out) const;
+
+private:
+    struct Glyphs;
+    float line_width(std::string_view line) const;
+    Glyphs* glyphs_;
+    GLuint texture_ = 0;
+};
+
+} // namespace engine::gl

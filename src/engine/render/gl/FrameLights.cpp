@@ -1,0 +1,54 @@
+#include "engine/render/gl/FrameLights.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Light.h"
+#include "engine/render/gl/SkyPalette.h"
+
+namespace engine::gl {
+namespace {
+
+vec3 radiance(const Light& l) { return to_linear(vec3(l.color.r, l.color.g, l.color.b)) * std::max(l.intensity, 0.0f); }
+
+/// Whether a light of `range` at `p` can reach anything in front of the camera.
+bool reaches_view(vec3 p, float range, vec3 eye, vec3 forward) { return glm::dot(p - eye, forward) > -range; }
+
+} // namespace
+
+void FrameLights::gather(const Scene& scene, vec3 eye, vec3 forward) {
+    position.clear(), color.clear(), direction.clear();
+    sun = Light::sun(scene);
+    sun_color = sun ? radiance(*sun) : vec3(0.0f);
+    if (sun) to_sun = -sun->node().forward();
+    std::vector<std::pair<float, const Light*>> lamps;
+    for (const Light* l : scene.find_components<Light>())
+        if (l->type != LightType::Directional && l->lit() && l->range > 0.0f &&
+            reaches_view(l->node().position(), l->range, eye, forward))
+            lamps.emplace_back(glm::distance(l->node().position(), eye) - l->range, l);
+    std::sort(lamps.begin(), lamps.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    lamps.resize(std::min<std::size_t>(lamps.size(), shaders::kMaxLights));
+    for (auto& [order, l] : lamps) {
+        bool spot = l->type == LightType::Spot;
+        position.emplace_back(l->node().position(), l->range);
+        color.emplace_back(radiance(*l), spot ? 2.0f : 1.0f);
+        float half = glm::radians(std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f);
+        direction.emplace_back(l->node().forward(), std::cos(half));
+    }
+}
+
+void FrameLights::apply(ShaderProgram& p) const {
+    auto count = static_cast<GLsizei>(position.size());
+    p.set("u_sun_dir", to_sun);
+    p.set("u_sun_color", sun_color);
+    p.set("u_light_count", static_cast<int>(count));
+    if (!count) return;
+    glUniform4fv(p.location("u_light_pos"), count, glm::value_ptr(position[0]));
+    glUniform4fv(p.location("u_light_color"), count, glm::value_ptr(color[0]));
+    glUniform4fv(p.location("u_light_dir"), count, glm::value_ptr(direction[0]));
+}
+
+} // namespace engine::gl

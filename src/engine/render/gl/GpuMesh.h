@@ -1,0 +1,27 @@
+#pragma once
+// A mesh on the GPU: vertex array with positions (0), normals (1) and texture coordinates (2).
+// Static meshes are uploaded once; dynamic ones (ribbons, text) are refilled every frame.
+#include "engine/render/gl/Gl.h"
+#include "engine/render/gl/MeshData.h"
+
+namespace engine::gl {
+
+class GpuMesh {
+public:
+    GpuMesh() = default;
+    ~GpuMesh();
+    GpuMesh(const GpuMesh&) = delete;
+    GpuMesh& operator=(const GpuMesh&) = delete;
+
+    /// Uploads `data` (replacing what was there); `dynamic` for data refilled every frame.
+    void upload(const MeshData& data, bool dynamic = false);
+    void draw() const;
+    bool empty() const { return count_ == 0; }
+
+private:
+    void create();
+    GLuint vao_ = 0, vbo_ = 0, ebo_ = 0;
+    GLsizei count_ = 0;
+};
+
+} // namespace engine::gl

@@ -1,0 +1,136 @@
+#include "engine/render/gl/MeshData.h"
+
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+
+namespace engine::gl {
+namespace {
+
+constexpr int kSegments = 32; ///< around cylinders, spheres and capsules
+constexpr int kRings = 16;    ///< pole to pole of a sphere
+
+/// Adds the triangles of a grid of (cols + 1) x (rows + 1) vertices starting at `first`.
+void add_grid(MeshData& m, std::uint32_t first, int cols, int rows) {
+    auto at = [&](int c, int r) { return first + static_cast<std::uint32_t>(r * (cols + 1) + c); };
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            m.indices.insert(m.indices.end(), {at(c, r), at(c + 1, r + 1), at(c, r + 1)});
+            m.indices.insert(m.indices.end(), {at(c, r), at(c + 1, r), at(c + 1, r + 1)});
+        }
+}
+
+MeshData box() {
+    MeshData m;
+    const float h = 0.5f;
+    m.add_quad({-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {h, -h, -h}); // front (-z)
+    m.add_quad({h, -h, h}, {h, h, h}, {-h, h, h}, {-h, -h, h});     // back (+z)
+    m.add_quad({-h, -h, h}, {-h, h, h}, {-h, h, -h}, {-h, -h, -h}); // left
+    m.add_quad({h, -h, -h}, {h, h, -h}, {h, h, h}, {h, -h, h});     // right
+    m.add_quad({-h, h, -h}, {-h, h, h}, {h, h, h}, {h, h, -h});     // top
+    m.add_quad({-h, -h, h}, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}); // bottom
+    return m;
+}
+
+MeshData plane() {
+    MeshData m;
+    const float h = 5.0f;
+    m.add_quad({-h, 0, -h}, {-h, 0, h}, {h, 0, h}, {h, 0, -h});
+    return m;
+}
+
+MeshData wedge() {
+    MeshData m;
+    const float h = 0.5f;
+    m.add_quad({-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {h, -h, -h});   // upright face (-z)
+    m.add_quad({-h, h, -h}, {-h, -h, h}, {h, -h, h}, {h, h, -h});     // slope towards +z
+    m.add_quad({-h, -h, h}, {-h, -h, -h}, {h, -h, -h}, {h, -h, h});   // bottom
+    auto side = [&](float x, vec3 n, bool flip) {
+        auto first = static_cast<std::uint32_t>(m.vertices.size());
+        m.vertices.push_back({{x, -h, -h}, n, {0, 0}});
+        m.vertices.push_back({{x, h, -h}, n, {0, 1}});
+        m.vertices.push_back({{x, -h, h}, n, {1, 0}});
+        if (flip) m.indices.insert(m.indices.end(), {first, first + 2, first + 1});
+        else m.indices.insert(m.indices.end(), {first, first + 1, first + 2});
+    };
+    side(-h, {-1, 0, 0}, true);
+    side(h, {1, 0, 0}, false);
+    return m;
+}
+
+/// A ring of `kSegments` + 1 vertices at height y with radius r, normals from `normal_of`.
+template <class N> void add_ring(MeshData& m, float y, float r, float v, N normal_of) {
+    for (int s = 0; s <= kSegments; ++s) {
+        float a = glm::two_pi<float>() * static_cast<float>(s) / kSegments;
+        vec3 dir{std::sin(a), 0, std::cos(a)};
+        m.vertices.push_back({vec3(dir.x * r, y, dir.z * r), normal_of(dir), {static_cast<float>(s) / kSegments, v}});
+    }
+}
+
+void add_cap(MeshData& m, float y, float r, float ny) {
+    auto centre = static_cast<std::uint32_t>(m.vertices.size());
+    m.vertices.push_back({{0, y, 0}, {0, ny, 0}, {0.5f, 0.5f}});
+    for (int s = 0; s <= kSegments; ++s) {
+        float a = glm::two_pi<float>() * static_cast<float>(s) / kSegments;
+        m.vertices.push_back({{std::sin(a) * r, y, std::cos(a) * r}, {0, ny, 0}, {0.5f + 0.5f * std::sin(a), 0.5f + 0.5f * std::cos(a)}});
+    }
+    for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(kSegments); ++s) {
+        if (ny > 0) m.indices.insert(m.indices.end(), {centre, centre + 1 + s, centre + 2 + s});
+        else m.indices.insert(m.indices.end(), {centre, centre + 2 + s, centre + 1 + s});
+    }
+}
+
+MeshData cylinder() {
+    MeshData m;
+    auto outward = [](vec3 d) { return d; };
+    add_ring(m, -1.0f, 0.5f, 0.0f, outward);
+    add_ring(m, 1.0f, 0.5f, 1.0f, outward);
+    add_grid(m, 0, kSegments, 1);
+    add_cap(m, 1.0f, 0.5f, 1.0f);
+    add_cap(m, -1.0f, 0.5f, -1.0f);
+    return m;
+}
+
+/// A sphere of radius 0.5 whose halves are pulled apart by `stretch` each way, joined by a
+/// straight band (a capsule; a sphere when stretch is 0).
+MeshData rounded(float stretch) {
+    MeshData m;
+    int rings = 0;
+    auto ring = [&](float polar, float shift) {
+        float ny = -std::cos(polar), radius = std::sin(polar) * 0.5f;
+        add_ring(m, ny * 0.5f + shift, radius, static_cast<float>(rings++) / (kRings + 1),
+                 [&](vec3 d) { return glm::normalize(vec3(d.x * radius * 2.0f, ny, d.z * radius * 2.0f)); });
+    };
+    for (int r = 0; r <= kRings; ++r) {
+        float polar = glm::pi<float>() * static_cast<float>(r) / kRings; // 0 at the bottom pole
+        if (r == kRings / 2 && stretch > 0) ring(polar, -stretch);
+        ring(polar, r < kRings / 2 ? -stretch : stretch);
+    }
+    add_grid(m, 0, kSegments, rings - 1);
+    return m;
+}
+
+} // namespace
+
+void MeshData::add_quad(vec3 a, vec3 b, vec3 c, vec3 d, vec2 uv_size) {
+    vec3 n = glm::normalize(glm::cross(b - a, c - a));
+    auto first = static_cast<std::uint32_t>(vertices.size());
+    vertices.push_back({a, n, {0, 0}});
+    vertices.push_back({b, n, {0, uv_size.y}});
+    vertices.push_back({c, n, {uv_size.x, uv_size.y}});
+    vertices.push_back({d, n, {uv_size.x, 0}});
+    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+MeshData make_mesh(MeshShape shape) {
+    switch (shape) {
+    case MeshShape::Box: return box();
+    case MeshShape::Cylinder: return cylinder();
+    case MeshShape::Sphere: return rounded(0.0f);
+    case MeshShape::Capsule: return rounded(0.5f);
+    case MeshShape::Plane: return plane();
+    case MeshShape::Wedge: return wedge();
+    }
+    return box();
+}
+
+} // namespace engine::gl

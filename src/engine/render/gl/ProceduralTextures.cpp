@@ -1,0 +1,93 @@
+#include "engine/render/gl/ProceduralTextures.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::gl {
+namespace {
+
+/// A repeatable hash of a lattice point to [0, 1).
+float hash(int x, int y, int seed) {
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
+                      static_cast<std::uint32_t>(seed) * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return static_cast<float>((h ^ (h >> 16)) & 0xffffffu) / 16777216.0f;
+}
+
+/// Value noise that tiles every `period` lattice cells.
+float noise(float x, float y, int period, int seed) {
+    int xi = static_cast<int>(std::floor(x)), yi = static_cast<int>(std::floor(y));
+    float fx = x - static_cast<float>(xi), fy = y - static_cast<float>(yi);
+    auto at = [&](int dx, int dy) { return hash((xi + dx) % period, (yi + dy) % period, seed); };
+    float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+    float top = at(0, 0) + (at(1, 0) - at(0, 0)) * sx, bottom = at(0, 1) + (at(1, 1) - at(0, 1)) * sx;
+    return top + (bottom - top) * sy;
+}
+
+/// Four octaves of tiling noise at texture coordinate (u, v) in [0, 1).
+float fractal(float u, float v, int base, int seed) {
+    float sum = 0, weight = 0.5f, total = 0;
+    for (int octave = 0, period = base; octave < 4; ++octave, period *= 2, weight *= 0.5f) {
+        sum += noise(u * static_cast<float>(period), v * static_cast<float>(period), period, seed + octave) * weight;
+        total += weight;
+    }
+    return sum / total;
+}
+
+vec3 texel(TextureKind kind, float u, float v, int x, int y) {
+    switch (kind) {
+    case TextureKind::Checker: return vec3(((int(u * 8) + int(v * 8)) & 1) ? 0.95f : 0.6f);
+    case TextureKind::Stripes: {
+        float s = std::fmod((u + v) * 4.0f, 1.0f); // diagonal hazard stripes
+        return vec3(s < 0.5f ? 0.95f : 0.12f);
+    }
+    case TextureKind::Asphalt: {
+        float n = fractal(u, v, 8, 11), grain = hash(x, y, 5);
+        float g = 0.32f + 0.18f * n + (grain > 0.985f ? 0.25f : grain * 0.06f);
+        return vec3(g, g, g * 1.02f);
+    }
+    case TextureKind::Grass: {
+        float n = fractal(u, v, 4, 3), blade = hash(x, y, 9);
+        float g = 0.55f + 0.35f * n + 0.15f * (blade - 0.5f);
+        return vec3(0.32f, 0.55f, 0.2f) * g + vec3(0.08f, 0.05f, 0.0f) * (1.0f - n);
+    }
+    case TextureKind::None: break;
+    }
+    return vec3(1.0f);
+}
+
+} // namespace
+
+std::vector<std::uint8_t> texture_pixels(TextureKind kind, int size) {
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(size * size * 4));
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            vec3 c = texel(kind, (static_cast<float>(x) + 0.5f) / size, (static_cast<float>(y) + 0.5f) / size, x, y);
+            std::uint8_t* p = &out[static_cast<std::size_t>((y * size + x) * 4)];
+            for (int i = 0; i < 3; ++i) p[i] = static_cast<std::uint8_t>(std::clamp(c[i], 0.0f, 1.0f) * 255.0f + 0.5f);
+            p[3] = 255;
+        }
+    return out;
+}
+
+ProceduralTextures::~ProceduralTextures() {
+    if (ids_[0]) glDeleteTextures(static_cast<GLsizei>(ids_.size()), ids_.data());
+}
+
+void ProceduralTextures::create() {
+    glGenTextures(static_cast<GLsizei>(ids_.size()), ids_.data());
+    for (auto& [kind, name] : EnumNames<TextureKind>::names) {
+        int size = kind == TextureKind::None ? 4 : kSize;
+        auto pixels = texture_pixels(kind, size);
+        glBindTexture(GL_TEXTURE_2D, texture(kind));
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY, 4.0f);
+    }
+}
+
+} // namespace engine::gl

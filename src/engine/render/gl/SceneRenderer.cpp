@@ -1,0 +1,233 @@
+#include "engine/render/gl/SceneRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/gl/Ribbons.h"
+#include "engine/render/gl/Shaders.h"
+#include "engine/render/gl/SkyPalette.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr float kExposure = 1.1f;
+constexpr int kShadowUnit = 1; ///< texture unit of the shadow map
+
+/// The scene's look, or the defaults when the render layer's services are not installed.
+struct Look {
+    SkyLook sky = SkyLook::Clear;
+    vec3 sky_tint{1.0f};
+    vec3 ambient{0.55f, 0.6f, 0.68f};
+    float fog = 0.004f;
+    GraphicsSettings fallback_graphics;
+    const GraphicsSettings* graphics = &fallback_graphics;
+
+    explicit Look(Scene& scene) {
+        auto* s = scene.service<RenderSettings>();
+        if (!s) return;
+        sky = s->sky_look();
+        if (const MaterialRef& m = s->sky_material()) sky_tint = vec3(m->color.r, m->color.g, m->color.b);
+        Color a = s->ambient();
+        ambient = to_linear(vec3(a.r, a.g, a.b)) * s->ambient_intensity();
+        fog = std::max(s->fog_density(), 0.0f);
+        graphics = &s->graphics();
+    }
+};
+
+vec3 rgb(Color c) { return to_linear(vec3(c.r, c.g, c.b)); }
+
+} // namespace
+
+bool SceneRenderer::init(std::string& error) {
+    if (!surface_.build("surface", shaders::kSurfaceVertex, shaders::kSurfaceFragment, error) ||
+        !depth_.build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error) ||
+        !sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error))
+        return false;
+    for (auto& [shape, name] : EnumNames<MeshShape>::names) meshes_[static_cast<std::size_t>(shape)].upload(make_mesh(shape));
+    textures_.create();
+    shadow_map_.create();
+    glGenVertexArrays(1, &empty_vao_);
+    std::string font_error;
+    if (!font_.create(font_error)) error = font_error; // text is then left out; everything else draws
+    return true;
+}
+
+SceneRenderer::View SceneRenderer::view_of(const Camera& camera, int width, int height) const {
+    View v;
+    v.view = camera.view_matrix();
+    v.projection = camera.projection_matrix(static_cast<float>(width) / static_cast<float>(std::max(height, 1)));
+    v.view_projection = v.projection * v.view;
+    v.eye = camera.node().position();
+    v.forward = camera.node().forward();
+    return v;
+}
+
+void SceneRenderer::render(Scene* scene, int width, int height, float time) {
+    Camera* camera = scene ? Camera::current(*scene) : nullptr;
+    drawn_meshes_ = 0;
+    if (!camera || width <= 0 || height <= 0) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, std::max(width, 1), std::max(height, 1));
+        glClearColor(0.02f, 0.02f, 0.03f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    Look look(*scene);
+    const GraphicsSettings& g = *look.graphics;
+    float scale = g.msaa_samples() > 0 ? 1.0f : g.render_scale(); // a multisampled picture cannot be scaled while resolved
+    int w = std::max(1, static_cast<int>(static_cast<float>(width) * scale));
+    int h = std::max(1, static_cast<int>(static_cast<float>(height) * scale));
+    View v = view_of(*camera, w, h);
+    lights_.gather(*scene, v.eye, v.forward);
+    bool shadows = g.shadows() && lights_.sun && lights_.sun->shadows;
+    if (shadows) draw_shadow_map(*scene, v);
+    target_.begin(w, h, g.msaa_samples());
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    set_frame_uniforms(*scene, v, shadows);
+    draw_meshes(*scene);
+    draw_lines(*scene, v);
+    draw_sky(*scene, v, time);
+    draw_texts(*scene);
+    target_.present(width, height);
+}
+
+void SceneRenderer::set_frame_uniforms(Scene& scene, const View& v, bool shadows) {
+    Look look(scene);
+    const SkyPalette& sky = sky_palette(look.sky);
+    surface_.use();
+    surface_.set("u_view_proj", v.view_projection);
+    surface_.set("u_camera", v.eye);
+    surface_.set("u_exposure", kExposure);
+    surface_.set("u_ambient_up", look.ambient * sky.ambient_up);
+    surface_.set("u_ambient_down", look.ambient * sky.ambient_down);
+    surface_.set("u_fog_color", sky.horizon * look.sky_tint);
+    surface_.set("u_fog_density", look.fog);
+    surface_.set("u_texture", 0);
+    surface_.set("u_shadow_map", kShadowUnit);
+    surface_.set("u_shadows", shadows ? 1 : 0);
+    surface_.set("u_shadow_matrix", shadow_map_.lookup());
+    surface_.set("u_shadow_texel", 1.0f / ShadowMap::kSize);
+    FrameLights tinted = lights_;
+    tinted.sun_color *= sky.sun_tint;
+    tinted.apply(surface_);
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, shadow_map_.texture());
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void SceneRenderer::draw_shadow_map(Scene& scene, const View& v) {
+    mat4 light_view_projection = shadow_map_.place(v.eye + v.forward * (ShadowMap::kHalfExtent * 0.6f), lights_.to_sun);
+    shadow_map_.begin();
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE); // both faces: thin boxes and planes cast too
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    depth_.use();
+    depth_.set("u_view_proj", light_view_projection);
+    for (MeshRenderer* r : scene.find_components<MeshRenderer>()) {
+        if (!r->enabled() || !r->castShadows) continue;
+        depth_.set("u_model", r->node().world_matrix());
+        meshes_[static_cast<std::size_t>(r->mesh)].draw();
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void SceneRenderer::set_material(const Material& m) {
+    surface_.set("u_albedo", rgb(m.color));
+    surface_.set("u_emission", m.emits() ? rgb(m.emissionColor) : vec3(0.0f));
+    surface_.set("u_uv_transform", vec4(m.textureScale, m.textureOffset));
+    glBindTexture(GL_TEXTURE_2D, textures_.texture(m.texture));
+}
+
+void SceneRenderer::draw_meshes(Scene& scene) {
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    surface_.set("u_lit", 1.0f);
+    surface_.set("u_text", 0);
+    Material plain;
+    for (MeshRenderer* r : scene.find_components<MeshRenderer>()) {
+        if (!r->enabled()) continue;
+        mat4 model = r->node().world_matrix();
+        glm::mat3 linear(model);
+        glFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW); // a mirrored node turns its faces inside out
+        surface_.set("u_model", model);
+        surface_.set("u_normal_matrix", glm::transpose(glm::inverse(linear)));
+        set_material(r->shared_material() ? *r->shared_material() : plain);
+        meshes_[static_cast<std::size_t>(r->mesh)].draw();
+        ++drawn_meshes_;
+    }
+    glFrontFace(GL_CW);
+}
+
+void SceneRenderer::draw_lines(Scene& scene, const View& v) {
+    glDisable(GL_CULL_FACE);
+    surface_.set("u_model", mat4(1.0f));
+    surface_.set("u_normal_matrix", glm::mat3(1.0f));
+    Material plain;
+    for (LineRenderer* line : scene.find_components<LineRenderer>()) {
+        if (!line->enabled()) continue;
+        scratch_.vertices.clear(), scratch_.indices.clear();
+        add_ribbon(*line, v.eye, scratch_);
+        if (scratch_.indices.empty()) continue;
+        set_material(line->shared_material() ? *line->shared_material() : plain);
+        dynamic_.upload(scratch_, true);
+        dynamic_.draw();
+    }
+}
+
+void SceneRenderer::draw_texts(Scene& scene) {
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    surface_.use();
+    surface_.set("u_text", 1);
+    surface_.set("u_lit", 0.0f);
+    surface_.set("u_emission", vec3(0.0f));
+    surface_.set("u_uv_transform", vec4(1, 1, 0, 0));
+    glBindTexture(GL_TEXTURE_2D, font_.texture());
+    for (TextMesh* t : scene.find_components<TextMesh>()) {
+        if (!t->enabled() || t->text.empty()) continue;
+        scratch_.vertices.clear(), scratch_.indices.clear();
+        font_.layout(t->text, t->characterSize, t->anchor, scratch_);
+        mat4 model = t->node().world_matrix();
+        surface_.set("u_model", model);
+        surface_.set("u_normal_matrix", glm::transpose(glm::inverse(glm::mat3(model))));
+        surface_.set("u_albedo", rgb(t->color));
+        dynamic_.upload(scratch_, true);
+        dynamic_.draw();
+    }
+    glDisable(GL_BLEND);
+}
+
+void SceneRenderer::draw_sky(Scene& scene, const View& v, float time) {
+    Look look(scene);
+    const SkyPalette& p = sky_palette(look.sky);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    sky_.use();
+    sky_.set("u_inverse_view_proj", glm::inverse(v.view_projection));
+    sky_.set("u_zenith", p.zenith * look.sky_tint);
+    sky_.set("u_horizon", p.horizon * look.sky_tint);
+    sky_.set("u_ground", p.ground * look.sky_tint);
+    sky_.set("u_sun_dir", lights_.to_sun);
+    sky_.set("u_sun_disc", p.sun_disc);
+    sky_.set("u_sun_size", p.sun_size);
+    sky_.set("u_clouds", p.clouds);
+    sky_.set("u_exposure", kExposure);
+    sky_.set("u_time", time);
+    glBindVertexArray(empty_vao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+}
+
+} // namespace engine::gl

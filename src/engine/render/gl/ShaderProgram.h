@@ -1,0 +1,36 @@
+#pragma once
+// A linked GLSL program with its uniforms looked up by name (cached).
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Math.h"
+#include "engine/render/gl/Gl.h"
+
+namespace engine::gl {
+
+class ShaderProgram {
+public:
+    ShaderProgram() = default;
+    ~ShaderProgram();
+    ShaderProgram(const ShaderProgram&) = delete;
+    ShaderProgram& operator=(const ShaderProgram&) = delete;
+
+    /// Compiles and links; false with the compiler's log in `error`.
+    bool build(const std::string& name, const char* vertex, const char* fragment, std::string& error);
+    void use() const { glUseProgram(id_); }
+
+    GLint location(const char* name);
+    void set(const char* name, int v) { glUniform1i(location(name), v); }
+    void set(const char* name, float v) { glUniform1f(location(name), v); }
+    void set(const char* name, vec2 v) { glUniform2f(location(name), v.x, v.y); }
+    void set(const char* name, vec3 v) { glUniform3f(location(name), v.x, v.y, v.z); }
+    void set(const char* name, vec4 v) { glUniform4f(location(name), v.x, v.y, v.z, v.w); }
+    void set(const char* name, const mat4& m);
+    void set(const char* name, const glm::mat3& m);
+
+private:
+    GLuint id_ = 0;
+    std::unordered_map<std::string, GLint> locations_;
+};
+
+} // namespace engine::gl

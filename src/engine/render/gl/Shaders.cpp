@@ -1,0 +1,185 @@
+#include "engine/render/gl/Shaders.h"
+
+namespace engine::gl::shaders {
+
+const char* const kSurfaceVertex = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+uniform mat4 u_model;
+uniform mat3 u_normal_matrix;
+uniform mat4 u_view_proj;
+uniform vec4 u_uv_transform; // tiling in xy, offset in zw
+out vec3 v_world;
+out vec3 v_normal;
+out vec2 v_uv;
+void main() {
+    vec4 world = u_model * vec4(a_position, 1.0);
+    v_world = world.xyz;
+    v_normal = u_normal_matrix * a_normal;
+    v_uv = a_uv * u_uv_transform.xy + u_uv_transform.zw;
+    gl_Position = u_view_proj * world;
+}
+)";
+
+const char* const kSurfaceFragment = R"(#version 330 core
+#define MAX_LIGHTS 32
+in vec3 v_world;
+in vec3 v_normal;
+in vec2 v_uv;
+out vec4 o_color;
+uniform sampler2D u_texture;
+uniform int u_text;           // 1: the texture is a glyph coverage mask
+uniform vec3 u_albedo;        // linear
+uniform vec3 u_emission;      // linear; zero while emission is off
+uniform float u_lit;          // 0 draws the colour flat (text)
+uniform vec3 u_camera;
+uniform vec3 u_sun_dir;       // towards the sun
+uniform vec3 u_sun_color;     // linear, times intensity
+uniform vec3 u_ambient_up;
+uniform vec3 u_ambient_down;
+uniform vec3 u_fog_color;
+uniform float u_fog_density;
+uniform float u_exposure;
+uniform int u_light_count;
+uniform vec4 u_light_pos[MAX_LIGHTS];   // position, range
+uniform vec4 u_light_color[MAX_LIGHTS]; // linear colour times intensity, type (1 point, 2 spot)
+uniform vec4 u_light_dir[MAX_LIGHTS];   // direction it shines, cosine of the half cone
+uniform int u_shadows;
+uniform sampler2DShadow u_shadow_map;
+uniform mat4 u_shadow_matrix;
+uniform float u_shadow_texel;
+
+float sun_visibility(vec3 n) {
+    if (u_shadows == 0) return 1.0;
+    vec4 p = u_shadow_matrix * vec4(v_world + n * 0.05, 1.0);
+    vec3 c = p.xyz / p.w;
+    if (c.z >= 1.0 || c.x <= 0.0 || c.y <= 0.0 || c.x >= 1.0 || c.y >= 1.0) return 1.0;
+    float sum = 0.0;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y)
+            sum += texture(u_shadow_map, vec3(c.xy + vec2(x, y) * u_shadow_texel, c.z - 0.0008));
+    return sum / 9.0;
+}
+
+vec3 shade(vec3 n, vec3 v, vec3 l, vec3 radiance, vec3 albedo) {
+    float ndl = max(dot(n, l), 0.0);
+    vec3 h = normalize(l + v);
+    float spec = pow(max(dot(n, h), 0.0), 48.0) * 0.35;
+    return radiance * ndl * (albedo + vec3(spec));
+}
+
+vec3 lamp(int i, vec3 n, vec3 v, vec3 albedo) {
+    vec3 to_light = u_light_pos[i].xyz - v_world;
+    float d = length(to_light);
+    vec3 l = to_light / max(d, 1e-4);
+    float fall = clamp(1.0 - d / u_light_pos[i].w, 0.0, 1.0);
+    float att = fall * fall / (1.0 + 0.15 * d * d / max(u_light_pos[i].w, 0.1)) * 4.0;
+    if (u_light_color[i].w > 1.5) {
+        float cos_outer = u_light_dir[i].w;
+        float cos_inner = mix(cos_outer, 1.0, 0.25);
+        att *= smoothstep(cos_outer, cos_inner, dot(-l, u_light_dir[i].xyz));
+    }
+    return shade(n, v, l, u_light_color[i].rgb * att, albedo);
+}
+
+vec3 tone_map(vec3 x) {
+    x *= u_exposure;
+    return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
+}
+
+void main() {
+    vec4 tex = texture(u_texture, v_uv);
+    float alpha = 1.0;
+    vec3 albedo = u_albedo * tex.rgb;
+    if (u_text == 1) {
+        alpha = smoothstep(0.35, 0.65, tex.r);
+        if (alpha < 0.02) discard;
+        albedo = u_albedo;
+    }
+    vec3 n = normalize(v_normal);
+    vec3 v = normalize(u_camera - v_world);
+    if (!gl_FrontFacing) n = -n;
+    vec3 color = albedo;
+    if (u_lit > 0.5) {
+        color = albedo * mix(u_ambient_down, u_ambient_up, n.y * 0.5 + 0.5);
+        color += shade(n, v, u_sun_dir, u_sun_color * sun_visibility(n), albedo);
+        for (int i = 0; i < u_light_count; ++i) color += lamp(i, n, v, albedo);
+    }
+    color += u_emission;
+    float fog = 1.0 - exp(-u_fog_density * length(u_camera - v_world));
+    color = mix(color, u_fog_color, clamp(fog, 0.0, 1.0));
+    o_color = vec4(pow(tone_map(color), vec3(1.0 / 2.2)), alpha);
+}
+)";
+
+const char* const kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+uniform mat4 u_model;
+uniform mat4 u_view_proj;
+void main() { gl_Position = u_view_proj * u_model * vec4(a_position, 1.0); }
+)";
+
+const char* const kShadowFragment = R"(#version 330 core
+void main() {}
+)";
+
+const char* const kSkyVertex = R"(#version 330 core
+out vec2 v_clip;
+void main() {
+    vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+    v_clip = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec2 v_clip;
+out vec4 o_color;
+uniform mat4 u_inverse_view_proj;
+uniform vec3 u_zenith;
+uniform vec3 u_horizon;
+uniform vec3 u_ground;
+uniform vec3 u_sun_dir;
+uniform vec3 u_sun_disc;
+uniform float u_sun_size;
+uniform float u_clouds;
+uniform float u_exposure;
+uniform float u_time;
+
+float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float noise(vec2 p) {
+    vec2 i = floor(p), f = fract(p);
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash(i), hash(i + vec2(1, 0)), f.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), f.x), f.y);
+}
+float clouds(vec2 p) {
+    float s = 0.0, w = 0.5;
+    for (int i = 0; i < 4; ++i) { s += noise(p) * w; p = p * 2.03 + vec2(1.7, 9.2); w *= 0.5; }
+    return s / 0.9375;
+}
+vec3 tone_map(vec3 x) {
+    x *= u_exposure;
+    return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
+}
+void main() {
+    vec4 far_point = u_inverse_view_proj * vec4(v_clip, 1.0, 1.0);
+    vec4 near_point = u_inverse_view_proj * vec4(v_clip, -1.0, 1.0);
+    vec3 dir = normalize(far_point.xyz / far_point.w - near_point.xyz / near_point.w);
+    float up = dir.y;
+    vec3 color = up >= 0.0 ? mix(u_horizon, u_zenith, pow(up, 0.55)) : mix(u_horizon, u_ground, pow(min(-up * 4.0, 1.0), 0.6));
+    float toward_sun = max(dot(dir, u_sun_dir), 0.0);
+    color += u_sun_disc * (pow(toward_sun, 6.0) * 0.25 + pow(toward_sun, 64.0) * 0.6);
+    if (up > 0.0) {
+        vec2 p = dir.xz / (up + 0.12) * 1.6 + vec2(u_time * 0.01, 0.0);
+        float c = smoothstep(1.0 - u_clouds - 0.15, 1.0 - u_clouds + 0.35, clouds(p));
+        vec3 cloud = mix(u_horizon * 1.05, vec3(1.0), 0.45) * (0.75 + 0.25 * toward_sun);
+        color = mix(color, cloud, c * smoothstep(0.0, 0.15, up) * 0.85);
+    }
+    float disc = smoothstep(cos(u_sun_size * 1.15), cos(u_sun_size), dot(dir, u_sun_dir));
+    color += u_sun_disc * disc * 12.0 * step(0.0001, u_sun_size);
+    o_color = vec4(pow(tone_map(color), vec3(1.0 / 2.2)), 1.0);
+}
+)";
+
+} // namespace engine::gl::shaders

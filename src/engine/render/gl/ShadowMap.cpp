@@ -1,0 +1,55 @@
+#include "engine/render/gl/ShadowMap.h"
+
+#include <cmath>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+
+namespace engine::gl {
+
+ShadowMap::~ShadowMap() {
+    if (fbo_) glDeleteFramebuffers(1, &fbo_);
+    if (texture_) glDeleteTextures(1, &texture_);
+}
+
+void ShadowMap::create() {
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kSize, kSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &fbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+mat4 ShadowMap::place(vec3 focus, vec3 to_sun) {
+    vec3 up = std::fabs(to_sun.y) > 0.99f ? kForward : kUp;
+    // Snap the focus to whole texels in the sun's view so the map does not shimmer as the camera moves.
+    mat4 view = glm::lookAtLH(vec3(0.0f), -to_sun, up);
+    float texel = 2.0f * kHalfExtent / kSize;
+    vec3 f = vec3(view * vec4(focus, 1.0f));
+    f = vec3(std::floor(f.x / texel) * texel, std::floor(f.y / texel) * texel, f.z);
+    vec3 snapped = vec3(glm::inverse(view) * vec4(f, 1.0f));
+    vec3 eye = snapped + to_sun * (kHalfExtent * 2.0f);
+    mat4 light_view = glm::lookAtLH(eye, snapped, up);
+    mat4 proj = glm::orthoLH_NO(-kHalfExtent, kHalfExtent, -kHalfExtent, kHalfExtent, 0.1f, kHalfExtent * 4.0f);
+    mat4 view_proj = proj * light_view;
+    mat4 bias = glm::translate(mat4(1.0f), vec3(0.5f)) * glm::scale(mat4(1.0f), vec3(0.5f));
+    lookup_ = bias * view_proj;
+    return view_proj;
+}
+
+void ShadowMap::begin() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glViewport(0, 0, kSize, kSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+} // namespace engine::gl
