@@ -16,11 +16,11 @@ enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCe
 
 template <> struct EnumNames<TextAnchor> {
     static constexpr std::pair<TextAnchor, const char*> names[] = {
-        {TextAnchor::UpperLeft, "upperLeft"},     {TextAnchor::UpperCenter, "upperCenter"},
-        {TextAnchor::UpperRight, "upperRight"},   {TextAnchor::MiddleLeft, "middleLeft"},
-        {TextAnchor::MiddleCenter, "middleCenter"}, {TextAnchor::MiddleRight, "middleRight"},
-        {TextAnchor::LowerLeft, "lowerLeft"},     {TextAnchor::LowerCenter, "lowerCenter"},
-        {TextAnchor::LowerRight, "lowerRight"}};
+        {TextAnchor::UpperLeft, "upper_left"},     {TextAnchor::UpperCenter, "upper_center"},
+        {TextAnchor::UpperRight, "upper_right"},   {TextAnchor::MiddleLeft, "middle_left"},
+        {TextAnchor::MiddleCenter, "middle_center"}, {TextAnchor::MiddleRight, "middle_right"},
+        {TextAnchor::LowerLeft, "lower_left"},     {TextAnchor::LowerCenter, "lower_center"},
+        {TextAnchor::LowerRight, "lower_right"}};
 };
 
 class TextMesh : public Component {

@@ -42,7 +42,7 @@ TEST(RenderSceneFile, EveryRenderComponentReadsItsFieldTable) {
                                           "range": 15, "spotAngle": 40, "shadows": false}]},
         {"name": "Rope", "components": [{"type": "LineRenderer", "positions": [[0, 0, 0], [0, 5, 0]], "startWidth": 0.1,
                                           "endWidth": 0.05, "widthMultiplier": 2, "useWorldSpace": false, "material": {"color": "#202020"}}]},
-        {"name": "Sign", "components": [{"type": "TextMesh", "text": "Şirket", "characterSize": 0.5, "anchor": "lowerLeft"}]}]})");
+        {"name": "Sign", "components": [{"type": "TextMesh", "text": "Şirket", "characterSize": 0.5, "anchor": "lower_left"}]}]})");
     ASSERT_TRUE(ok.scene) << ok.error;
     EXPECT_FLOAT_EQ(ok.get<engine::Camera>("Cam")->depth, 2.0f);
     auto* spot = ok.get<engine::Light>("Spot");

@@ -5,7 +5,7 @@
 namespace engine::gl {
 
 const SkyPalette& sky_palette(SkyLook look) {
-    static const SkyPalette clear{{0.12f, 0.32f, 0.78f}, {0.62f, 0.76f, 0.92f}, {0.30f, 0.32f, 0.30f},
+    static const SkyPalette clear{{0.05f, 0.2f, 0.62f}, {0.5f, 0.66f, 0.86f}, {0.30f, 0.32f, 0.30f},
                                   {1.0f, 0.95f, 0.85f}, 0.012f, 0.15f,
                                   {1.0f, 0.97f, 0.9f}, {0.55f, 0.68f, 0.95f}, {0.35f, 0.32f, 0.26f}};
     static const SkyPalette sunset{{0.10f, 0.09f, 0.30f}, {0.98f, 0.45f, 0.18f}, {0.22f, 0.14f, 0.12f},
