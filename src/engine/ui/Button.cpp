@@ -7,18 +7,28 @@ Color32 Button::tint() const {
     return held_ && pointer_over_ ? pressedColor : normalColor;
 }
 
+bool Button::calls_operation(const Component& target, const OperationInfo& operation) const {
+    return onPress.calls_operation(target, operation) || onRelease.calls_operation(target, operation) ||
+           onClick.calls_operation(target, operation);
+}
+
 void Button::press() {
     held_ = true;
     pointer_over_ = true;
+    onPress.invoke();
 }
 
 void Button::release(bool clicked) {
     held_ = false;
-    (void)clicked;
+    onRelease.invoke();
+    if (clicked) onClick.invoke();
 }
 
 void Button::describe(TypeBuilder<Button>& t) {
     t.field("interactable", &Button::interactable);
+    t.field("onPress", &Button::onPress);
+    t.field("onRelease", &Button::onRelease);
+    t.field("onClick", &Button::onClick);
     t.field("normalColor", &Button::normalColor);
     t.field("pressedColor", &Button::pressedColor);
     t.field("disabledColor", &Button::disabledColor);

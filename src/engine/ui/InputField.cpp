@@ -42,6 +42,7 @@ void InputField::erase_back() {
 
 void InputField::end_edit() {
     focused_ = false;
+    onEndEdit.invoke();
 }
 
 void InputField::describe(TypeBuilder<InputField>& t) {
@@ -49,6 +50,7 @@ void InputField::describe(TypeBuilder<InputField>& t) {
     t.field("placeholder", &InputField::placeholder);
     t.field("characterLimit", &InputField::characterLimit);
     t.field("interactable", &InputField::interactable);
+    t.field("onEndEdit", &InputField::onEndEdit);
     t.field("size", &InputField::size);
     t.field("pivot", &InputField::pivot);
     t.field("fontSize", &InputField::fontSize);

@@ -8,6 +8,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/scene/Registry.h"
+#include "engine/ui/BindingList.h"
 #include "engine/ui/CanvasRect.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ public:
     std::string placeholder;                       ///< shown greyed while `text` is empty
     int characterLimit = 0;                        ///< most letters typing may reach; 0 = no limit
     bool interactable = true;                      ///< takes the keyboard when pressed
+    BindingList onEndEdit;                         ///< run when an edit ends
     vec2 size{240.0f, 40.0f};                      ///< box width and height, canvas units
     vec2 pivot{0.5f};                              ///< node origin within the box, fractions
     float fontSize = 24.0f;                        ///< glyph height, canvas units

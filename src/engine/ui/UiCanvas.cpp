@@ -1,10 +1,9 @@
 #include "engine/ui/UiCanvas.h"
 
-#include <algorithm>
-
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasHit.h"
 #include "engine/ui/CanvasSpace.h"
+#include "engine/ui/DrawOrder.h"
 #include "engine/ui/InputField.h"
 
 namespace engine {
@@ -20,7 +19,10 @@ void UiCanvas::pointer_move(int id, vec2 window_px, glm::ivec2 window_size) {
 }
 void UiCanvas::pointer_down_canvas(int id, vec2 canvas) { queue_.emplace_back(Kind::Down, id, canvas); }
 void UiCanvas::pointer_up_canvas(int id, vec2 canvas) { queue_.emplace_back(Kind::Up, id, canvas); }
-void UiCanvas::pointer_move_canvas(int id, vec2 canvas) { queue_.emplace_back(Kind::Move, id, canvas); }
+void UiCanvas::pointer_move_canvas(int id, vec2 canvas) {
+    if (!queue_.empty() && queue_.back().kind == Kind::Move && queue_.back().id == id) queue_.back().at = canvas;
+    else queue_.emplace_back(Kind::Move, id, canvas);
+}
 void UiCanvas::cancel_pointers() { queue_.emplace_back(Kind::Cancel); }
 
 vec2 UiCanvas::window_to_canvas(vec2 window_px, glm::ivec2 window_size) {
@@ -31,15 +33,23 @@ void UiCanvas::type_text(std::string utf8) { queue_.emplace_back(Kind::Type).tex
 void UiCanvas::erase_back() { queue_.emplace_back(Kind::Erase); }
 void UiCanvas::submit_text() { queue_.emplace_back(Kind::Submit); }
 
-void UiCanvas::press_button(Button& button) { queue_.emplace_back(Kind::PressButton).button = button; }
-void UiCanvas::release_button(Button& button) { queue_.emplace_back(Kind::ReleaseButton).button = button; }
+bool UiCanvas::press_button(Component& target, const OperationInfo& operation, bool down) {
+    Button* found = nullptr;
+    for_each_in_draw_order(*scene_, [&](SceneObject& object) {
+        Button* b = object.get_component<Button>();
+        if (!found && b && b->enabled() && b->calls_operation(target, operation)) found = b;
+    });
+    if (found) queue_.emplace_back(down ? Kind::PressButton : Kind::ReleaseButton).button = found;
+    return found != nullptr;
+}
 
 bool UiCanvas::over_ui(vec2 canvas) const {
     return hit_test(*scene_, canvas).target != nullptr;
 }
 
 void UiCanvas::on_input() {
-    drop_lost_holds();
+    holds_.drop_lost();
+    if (InputField* field = focus_.get(); field && !field->accepts_input()) focus(nullptr);
     // Bindings run from here may queue more events; those wait for the next frame.
     batch_.swap(queue_);
     for (const Event& e : batch_) handle(e);
@@ -49,12 +59,14 @@ void UiCanvas::on_input() {
 void UiCanvas::handle(const Event& e) {
     switch (e.kind) {
     case Kind::Down: return down(e.id, e.at);
-    case Kind::Up: return up(e.id, e.at);
-    case Kind::Move: return move(e.id, e.at);
-    case Kind::PressButton: return scripted_down(e.button.get());
-    case Kind::ReleaseButton: return scripted_up(e.button.get());
-    case Kind::Cancel:
-        while (!pointers_.empty()) let_go(pointers_.size() - 1, false);
+    case Kind::Up: return holds_.pointer_up(e.id, button_under(e.at));
+    case Kind::Move: return holds_.pointer_moved(e.id, button_under(e.at));
+    case Kind::Cancel: return holds_.release_all();
+    case Kind::PressButton:
+        if (Button* b = e.button.get()) holds_.script_down(*b);
+        return;
+    case Kind::ReleaseButton:
+        if (Button* b = e.button.get()) holds_.script_up(*b);
         return;
     case Kind::Type:
     case Kind::Erase:
@@ -62,74 +74,14 @@ void UiCanvas::handle(const Event& e) {
     }
 }
 
-std::optional<std::size_t> UiCanvas::find_pointer(int id) const {
-    for (std::size_t i = 0; i < pointers_.size(); ++i)
-        if (!pointers_[i].scripted && pointers_[i].id == id) return i;
-    return std::nullopt;
-}
-
 void UiCanvas::down(int id, vec2 at) {
-    // A second down without an up (a lost event) lets go of the first.
-    if (auto i = find_pointer(id)) let_go(*i, false);
     CanvasHit hit = hit_test(*scene_, at);
     focus(hit.field && hit.field->accepts_input() ? hit.field : nullptr);
-    Button* button = hit.button && hit.button->accepts_press() ? hit.button : nullptr;
-    hold({id, at, Weak<Button>(button), false});
+    holds_.pointer_down(id, hit.button);
 }
 
-void UiCanvas::up(int id, vec2 at) {
-    auto i = find_pointer(id);
-    if (!i) return;
-    Button* button = pointers_[*i].button.get();
-    let_go(*i, button && hit_test(*scene_, at).button == button);
-}
-
-void UiCanvas::move(int id, vec2 at) {
-    auto i = find_pointer(id);
-    if (!i) return;
-    pointers_[*i].at = at;
-    if (Button* button = pointers_[*i].button.get()) button->set_pointer_over(hit_test(*scene_, at).button == button);
-}
-
-void UiCanvas::scripted_down(Button* button) {
-    if (button && button->accepts_press()) hold({0, {}, Weak<Button>(button), true});
-}
-
-void UiCanvas::scripted_up(Button* button) {
-    if (!button) return;
-    for (std::size_t i = 0; i < pointers_.size(); ++i)
-        if (pointers_[i].scripted && pointers_[i].button.get() == button) return let_go(i, true);
-}
-
-void UiCanvas::hold(Pointer pointer) {
-    Button* button = pointer.button.get();
-    bool first = button && !held_by_any(*button);
-    pointers_.push_back(std::move(pointer));
-    if (first) button->press();
-}
-
-void UiCanvas::let_go(std::size_t index, bool over_button) {
-    Button* button = pointers_[index].button.get();
-    pointers_.erase(pointers_.begin() + static_cast<std::ptrdiff_t>(index));
-    if (button && !held_by_any(*button)) button->release(over_button && button->accepts_press());
-}
-
-bool UiCanvas::held_by_any(const Button& button) const {
-    return std::any_of(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.button.get() == &button; });
-}
-
-// Buttons that stopped taking presses since the last frame (switched off, hidden, destroyed) are
-// let go at once; a destroyed one has nothing left to run. The focused field likewise.
-void UiCanvas::drop_lost_holds() {
-    for (Pointer& p : pointers_) {
-        Button* button = p.button.get();
-        if (!button || button->accepts_press()) continue;
-        for (Pointer& q : pointers_)
-            if (q.button.get() == button) q.button.reset();
-        button->release(false);
-    }
-    std::erase_if(pointers_, [](const Pointer& p) { return p.scripted && !p.button.get(); });
-    if (InputField* field = focus_.get(); field && !field->accepts_input()) focus(nullptr);
+Button* UiCanvas::button_under(vec2 at) const {
+    return hit_test(*scene_, at).button;
 }
 
 void UiCanvas::focus(InputField* field) {

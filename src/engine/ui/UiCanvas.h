@@ -5,13 +5,17 @@
 //
 // Pointer ids: the mouse is kMousePointer, touches use their finger id. Positions come in window
 // pixels (y down) with the window's size, or directly in canvas units (y up).
-#include <optional>
+//
+// Scenario scripts press buttons by the operation they are bound to (ButtonPresser): the press
+// and release go through the same queue and the same bindings as a finger's.
 #include <string>
 #include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneService.h"
+#include "engine/scene/ButtonPresser.h"
+#include "engine/ui/ButtonHolds.h"
 
 namespace engine {
 
@@ -19,17 +23,22 @@ class Scene;
 class Button;
 class InputField;
 
-class UiCanvas : public SceneService, public Tracked {
+class UiCanvas : public SceneService, public ButtonPresser, public Tracked {
 public:
     static constexpr int kMousePointer = -1; ///< pointer id of the mouse
 
     explicit UiCanvas(Scene& scene) : scene_(&scene) {}
 
+    /// Pointer `id` goes down at `window_px` (window pixels, y down) of a `window_size` window.
     void pointer_down(int id, vec2 window_px, glm::ivec2 window_size);
+    /// Pointer `id` comes up at `window_px` (window pixels, y down).
     void pointer_up(int id, vec2 window_px, glm::ivec2 window_size);
+    /// Pointer `id` is now at `window_px` (window pixels, y down).
     void pointer_move(int id, vec2 window_px, glm::ivec2 window_size);
+    /// The same three at a position in canvas units (y up).
     void pointer_down_canvas(int id, vec2 canvas);
     void pointer_up_canvas(int id, vec2 canvas);
+    /// Moves between two frames collapse into the last one.
     void pointer_move_canvas(int id, vec2 canvas);
     /// Lets go of every pointer (the window lost focus): held buttons get their release, no click.
     void cancel_pointers();
@@ -43,10 +52,10 @@ public:
     /// Enter: ends the focused input field's edit.
     void submit_text();
 
-    /// Presses `button` as a pointer would, without a position (scenario scripts).
-    void press_button(Button& button);
-    /// Lets go of a press_button() press, as if lifted over the button (release, then click).
-    void release_button(Button& button);
+    /// Presses (`down`) the first active button in draw order with a binding to `operation` of
+    /// `target`, or lets go of such a press as if lifted over it (release, then click); false when
+    /// no active button is bound to it. A non-interactable one ignores it, as it would a finger.
+    bool press_button(Component& target, const OperationInfo& operation, bool down) override;
 
     /// The input field that has the keyboard; nullptr when none.
     InputField* focused_field() const { return focus_.get(); }
@@ -63,33 +72,19 @@ private:
         int id = 0;
         vec2 at{0.0f};
         Weak<Button> button;  ///< PressButton, ReleaseButton
-        std::string text;
-    };
-    struct Pointer {
-        int id;
-        vec2 at;
-        Weak<Button> button;  ///< what it holds; empty once let go
-        bool scripted;        ///< a press_button() press
+        std::string text;     ///< Type
     };
 
     void handle(const Event& e);
     void down(int id, vec2 at);
-    void up(int id, vec2 at);
-    void move(int id, vec2 at);
-    void scripted_down(Button* button);
-    void scripted_up(Button* button);
-    void hold(Pointer pointer);
-    void let_go(std::size_t index, bool over_button);
-    void drop_lost_holds();
+    Button* button_under(vec2 at) const;
     void focus(InputField* field);
     void edit(const Event& e);
-    std::optional<std::size_t> find_pointer(int id) const;
-    bool held_by_any(const Button& button) const;
 
     Scene* scene_;
     std::vector<Event> queue_;
     std::vector<Event> batch_;   // the events being handled now
-    std::vector<Pointer> pointers_;
+    ButtonHolds holds_;
     Weak<InputField> focus_;
 };
 
