@@ -1,9 +1,9 @@
 #include "engine/app/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cmath>
 #include <ostream>
-#include <regex>
 
 #include "engine/core/Time.h"
 #include "engine/prefs/DataDir.h"
@@ -21,11 +21,19 @@ std::string check_scene_name(const std::string& name) {
     return is_content_name(name) ? "" : "a scene name uses only letters, digits, '_' and '-', in parts separated by '/'";
 }
 
+/// A side of "WIDTHxHEIGHT": one to five digits.
+bool read_side(std::string_view text, int& out) {
+    if (text.empty() || text.size() > 5) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && text[0] != '-' && text[0] != '+';
+}
+
 std::string check_size(const std::string& text, std::optional<WindowSize>& out) {
-    static const std::regex form(R"((\d{1,5})x(\d{1,5}))");
-    std::smatch m;
-    if (!std::regex_match(text, m, form)) return "expected WIDTHxHEIGHT such as 1280x720";
-    WindowSize size{std::stoi(m[1]), std::stoi(m[2])};
+    const auto x = text.find('x');
+    WindowSize size;
+    if (x == std::string::npos || !read_side(std::string_view(text).substr(0, x), size.width) ||
+        !read_side(std::string_view(text).substr(x + 1), size.height))
+        return "expected WIDTHxHEIGHT such as 1280x720";
     if (size.width < 1 || size.height < 1 || size.width > kMaxWindowSide || size.height > kMaxWindowSide)
         return "each side must be from 1 to " + std::to_string(kMaxWindowSide) + " pixels";
     out = size;

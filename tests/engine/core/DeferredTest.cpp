@@ -1,0 +1,55 @@
+// Destroys and scene loads asked for during a frame take effect after that frame.
+#include <gtest/gtest.h>
+
+#include "CoreTestSupport.h"
+#include "engine/core/Engine.h"
+
+namespace core_test {
+namespace {
+
+using namespace engine;
+
+TEST(Deferred, ADestroyedObjectExistsUntilTheEndOfTheFrame) {
+    Events ev; // outlives the harness, whose scene still records while it dies
+    testing_support::Harness h;
+    Scene& s = new_scene(h);
+    SceneObject& doomed = s.create_object("Doomed");
+    s.create_object("Child", &doomed.node()).add_component<Recorder>(ev, "child");
+    Weak<SceneObject> weak(doomed);
+    auto& killer = s.create_object("Killer").add_component<Recorder>(ev, "killer");
+    killer.on_update = [&](Recorder& r) {
+        r.on_update = [&](Recorder&) { ev.push_back(s.find_any("Doomed") ? "still there" : "gone"); };
+        s.destroy(doomed);
+    };
+    h.step();
+    EXPECT_EQ(weak.get(), nullptr) << "gone once the frame ended";
+    EXPECT_EQ(s.find_any("Doomed/Child"), nullptr) << "children go with it";
+    Events frame = take(ev);
+    // The child ran its update before the destroy came, and died after the frame's last phase.
+    EXPECT_EQ(std::vector<std::string>(frame.end() - 3, frame.end()), (Events{"killer.late", "child.disable", "child.destroy"}));
+    h.step();
+    EXPECT_EQ(take(ev), (Events{"killer.fixed", "killer.update", "gone", "killer.late"}));
+}
+
+TEST(Deferred, ASceneLoadTakesEffectAtTheStartOfTheNextFrame) {
+    Events ev; // outlives the harness, whose scene still records while it dies
+    testing_support::Harness h;
+    h.engine().set_scene_factory([&](Engine& e, const std::string& name, std::string&) {
+        auto scene = std::make_unique<Scene>(e, name);
+        scene->create_object("In" + name).add_component<Recorder>(ev, name);
+        return scene;
+    });
+    ASSERT_TRUE(h.engine().load_scene_now("first"));
+    h.scene().find("Infirst")->get_component<Recorder>()->on_update = [&](Recorder& r) { r.engine().load_scene("second"); };
+    h.step();
+    EXPECT_EQ(h.scene().name(), "first") << "the frame that asked finishes in its own scene";
+    EXPECT_EQ(take(ev), (Events{"first.create", "first.enable", "first.start", "first.update", "first.late"}));
+    h.step();
+    EXPECT_EQ(h.scene().name(), "second");
+    // The new scene's physics time starts afresh: no step is due in its first frame.
+    EXPECT_EQ(take(ev), (Events{"first.disable", "first.destroy", "second.create", "second.enable", "second.start",
+                                "second.update", "second.late"}));
+}
+
+} // namespace
+} // namespace core_test
