@@ -22,6 +22,7 @@ public:
     vec2 textureScale{1.0f};            ///< pattern repeats across the box
     bool raycastTarget = true;          ///< takes pointer hits
 
+    /// The box in the node's frame, canvas units.
     CanvasRect rect() const { return {size, pivot}; }
 
     static void describe(TypeBuilder<Image>& t);

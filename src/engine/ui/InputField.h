@@ -27,6 +27,7 @@ public:
     Color32 placeholderColor{30, 30, 30, 128};     ///< 8-bit RGBA
     Color32 backgroundColor{255, 255, 255, 255};   ///< 8-bit RGBA
 
+    /// The box in the node's frame, canvas units.
     CanvasRect rect() const { return {size, pivot}; }
     /// Has the keyboard now.
     bool focused() const { return focused_; }

@@ -43,6 +43,7 @@ public:
     vec2 size{160.0f, 30.0f};                            ///< box width and height, canvas units
     vec2 pivot{0.5f};                                    ///< node origin within the box, fractions
 
+    /// The box in the node's frame, canvas units.
     CanvasRect rect() const { return {size, pivot}; }
 
     static void describe(TypeBuilder<Text>& t);
