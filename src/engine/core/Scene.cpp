@@ -175,7 +175,9 @@ void Scene::flush_destroys() {
         for (auto& w : comps)
             if (Component* c = w.get()) {
                 destroy_component_now(*c);
-                c->object().erase_destroyed_components();
+                // Free only this one: others marked on the same object still need their own
+                // on_disable and on_destroy.
+                std::erase_if(c->object().components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
             }
         auto objs = std::move(destroy_objects_);
         destroy_objects_.clear();
