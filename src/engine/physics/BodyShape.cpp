@@ -1,0 +1,95 @@
+#include "engine/physics/BodyShape.h"
+
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <cmath>
+
+#include "engine/core/Node.h"
+#include "engine/physics/Collider.h"
+
+namespace engine {
+namespace {
+
+bool is_identity(const Pose& p) {
+    return glm::length(p.position) < 1e-6f && std::fabs(std::fabs(p.rotation.w) - 1.0f) < 1e-7f;
+}
+
+} // namespace
+
+BodyShape::BodyShape() : empty_(std::make_unique<btCompoundShape>()) {}
+BodyShape::~BodyShape() = default;
+
+Pose BodyShape::relative_pose(const Collider& c, const Node& node, vec3 com) {
+    quat inv = glm::inverse(node.rotation());
+    Pose world = c.world_pose();
+    vec3 origin = node.position() + node.rotation() * com;
+    return {inv * (world.position - origin), glm::normalize(inv * world.rotation)};
+}
+
+vec3 BodyShape::auto_center(const std::vector<Collider*>& colliders, const Node& node) {
+    quat inv = glm::inverse(node.rotation());
+    vec3 sum{0.0f};
+    float volume = 0.0f;
+    for (const Collider* c : colliders) {
+        sum += c->volume() * (inv * (c->world_pose().position - node.position()));
+        volume += c->volume();
+    }
+    return volume > 0.0f ? sum / volume : vec3(0.0f);
+}
+
+vec3 BodyShape::inertia_per_kg(const std::vector<Collider*>& colliders, const Node& node, vec3 com) {
+    float volume = 0.0f;
+    for (const Collider* c : colliders) volume += c->volume();
+    if (colliders.empty() || volume <= 0.0f) return vec3(1.0f / 6.0f); // a unit cube
+    vec3 total{0.0f};
+    for (const Collider* c : colliders) {
+        float share = c->volume() / volume;
+        btVector3 own;
+        c->shape()->calculateLocalInertia(share, own);
+        Pose rel = relative_pose(*c, node, com);
+        glm::mat3 r = glm::mat3_cast(rel.rotation);
+        vec3 d = rel.position;
+        for (int k = 0; k < 3; ++k) {
+            // Principal moments turned into the body axes (diagonal kept), then moved to the centre.
+            float turned = r[0][k] * r[0][k] * own.x() + r[1][k] * r[1][k] * own.y() + r[2][k] * r[2][k] * own.z();
+            total[k] += turned + share * (glm::dot(d, d) - d[k] * d[k]);
+        }
+    }
+    return glm::max(total, vec3(1e-6f));
+}
+
+BodyShape::Result BodyShape::build(const std::vector<Collider*>& colliders, const Node& node, const vec3* explicit_com) {
+    Result r;
+    r.center_of_mass = explicit_com ? *explicit_com : auto_center(colliders, node);
+    r.inertia_per_kg = inertia_per_kg(colliders, node, r.center_of_mass);
+    child_poses_.clear();
+    compound_.reset();
+    if (colliders.empty()) {
+        r.shape = empty_.get();
+        return r;
+    }
+    for (const Collider* c : colliders) child_poses_.push_back(relative_pose(*c, node, r.center_of_mass));
+    if (colliders.size() == 1 && is_identity(child_poses_[0])) {
+        r.shape = colliders[0]->shape();
+        return r;
+    }
+    compound_ = std::make_unique<btCompoundShape>(colliders.size() > 8, static_cast<int>(colliders.size()));
+    for (std::size_t i = 0; i < colliders.size(); ++i) compound_->addChildShape(child_poses_[i].to_bt(), colliders[i]->shape());
+    r.shape = compound_.get();
+    return r;
+}
+
+void BodyShape::follow_children(const std::vector<Collider*>& colliders, const Node& node, vec3 com) {
+    if (!compound_) return;
+    bool moved = false;
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        if (&colliders[i]->node() == &node) continue; // fixed to the body frame
+        Pose p = relative_pose(*colliders[i], node, com);
+        if (p == child_poses_[i]) continue;
+        child_poses_[i] = p;
+        compound_->updateChildTransform(static_cast<int>(i), p.to_bt(), false);
+        moved = true;
+    }
+    if (moved) compound_->recalculateLocalAabb();
+}
+
+} // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// The collision shape and mass distribution of one rigid body, built from the solid colliders
+// attached to it. A single collider sitting at the centre of mass is used as it is; anything
+// else becomes a compound. The body frame is the node's rotation with its origin at the centre
+// of mass; the centre of mass is given in the node's rotated, unscaled frame.
+#include <memory>
+#include <vector>
+
+#include "engine/physics/BulletMath.h"
+
+class btCollisionShape;
+class btCompoundShape;
+
+namespace engine {
+
+class Collider;
+class Node;
+
+class BodyShape {
+public:
+    BodyShape();
+    ~BodyShape();
+
+    struct Result {
+        btCollisionShape* shape = nullptr;  ///< owned by the colliders or by this BodyShape
+        vec3 center_of_mass{0.0f};          ///< node frame (m)
+        vec3 inertia_per_kg{1.0f / 6.0f};   ///< principal moments about the centre of mass, per kg (m²)
+    };
+    /// Builds the shape. `explicit_com` overrides the volume-weighted centre of the colliders.
+    Result build(const std::vector<Collider*>& colliders, const Node& node, const vec3* explicit_com);
+    /// Moves compound children whose nodes moved relative to the body (a slewing boom, say).
+    void follow_children(const std::vector<Collider*>& colliders, const Node& node, vec3 com);
+
+private:
+    static Pose relative_pose(const Collider& c, const Node& node, vec3 com);
+    static vec3 auto_center(const std::vector<Collider*>& colliders, const Node& node);
+    static vec3 inertia_per_kg(const std::vector<Collider*>& colliders, const Node& node, vec3 com);
+
+    std::unique_ptr<btCompoundShape> compound_;
+    std::unique_ptr<btCompoundShape> empty_;  // a body without solid colliders
+    std::vector<Pose> child_poses_;
+};
+
+} // namespace engine

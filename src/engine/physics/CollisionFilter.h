@@ -1,0 +1,39 @@
+#pragma once
+// Who may touch whom. Every Bullet object of the scene carries a PhysicsProxy naming the collider
+// or body it stands for; the broadphase filter below reads it. The pairings follow what players
+// expect of the game: static scenery only meets things that move, triggers report anything with a
+// body, and the colliders of one body never meet each other.
+#include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
+
+class btCollisionObject;
+
+namespace engine {
+
+class Collider;
+class RigidBody;
+
+/// The user pointer of every Bullet collision object the world creates.
+struct PhysicsProxy {
+    RigidBody* body = nullptr;     ///< the body it moves with (nullptr: static scenery)
+    Collider* collider = nullptr;  ///< its own collider; nullptr for a body (see RigidBody::collider_at)
+};
+
+PhysicsProxy* proxy_of(const btCollisionObject& object);
+
+/// Broadphase groups; each group's mask lists the groups it pairs with.
+namespace groups {
+inline constexpr int kDynamic = 1 << 0;        ///< solid colliders of dynamic bodies
+inline constexpr int kStatic = 1 << 1;         ///< solid colliders without a body
+inline constexpr int kKinematic = 1 << 2;      ///< solid colliders of kinematic bodies
+inline constexpr int kStaticTrigger = 1 << 3;  ///< triggers without a body
+inline constexpr int kMovingTrigger = 1 << 4;  ///< triggers that move with a body
+int mask_of(int group);
+} // namespace groups
+
+/// Applies the group masks and keeps the parts of one body apart.
+class CollisionFilter : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+};
+
+} // namespace engine

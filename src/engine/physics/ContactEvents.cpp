@@ -1,0 +1,147 @@
+#include "engine/physics/ContactEvents.h"
+
+#include <BulletCollision/BroadphaseCollision/btDispatcher.h>
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/CollisionFilter.h"
+#include "engine/physics/RigidBody.h"
+
+namespace engine {
+namespace {
+
+Collider* collider_of(const PhysicsProxy& p, int child) {
+    return p.collider ? p.collider : p.body ? p.body->collider_at(child) : nullptr;
+}
+
+vec3 velocity_at(const Collider& c, vec3 point) {
+    return c.owner() ? c.owner()->pre_step_point_velocity(point) : vec3(0.0f);
+}
+
+} // namespace
+
+void ContactEvents::collect(btDispatcher& dispatcher) {
+    current_.clear();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const PhysicsProxy* p0 = proxy_of(*m->getBody0());
+        const PhysicsProxy* p1 = proxy_of(*m->getBody1());
+        if (!p0 || !p1) continue;
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+            const btManifoldPoint& pt = m->getContactPoint(j);
+            add_contact(collider_of(*p0, pt.m_index0), collider_of(*p1, pt.m_index1), pt);
+        }
+    }
+    std::sort(current_.begin(), current_.end(), [](const Contact& x, const Contact& y) {
+        if (x.key_a != y.key_a) return x.key_a < y.key_a;
+        if (x.key_b != y.key_b) return x.key_b < y.key_b;
+        return x.distance < y.distance;
+    });
+    // Keep the deepest contact of each pair.
+    current_.erase(std::unique(current_.begin(), current_.end(),
+                               [](const Contact& x, const Contact& y) { return x.same_pair(y); }),
+                   current_.end());
+    compare_with_previous();
+}
+
+void ContactEvents::add_contact(Collider* c0, Collider* c1, const btManifoldPoint& pt) {
+    if (!c0 || !c1 || c0 == c1) return;
+    Contact c;
+    c.trigger = c0->is_trigger || c1->is_trigger;
+    c.distance = pt.getDistance();
+    if (c.distance > (c.trigger ? 0.0f : kTouchDistance)) return;
+    c.point = (from_bt(pt.getPositionWorldOnA()) + from_bt(pt.getPositionWorldOnB())) * 0.5f;
+    c.normal = from_bt(pt.m_normalWorldOnB); // from body 1 towards body 0
+    c.a = c0;
+    c.b = c1;
+    c.key_a = c0->sort_key();
+    c.key_b = c1->sort_key();
+    if (c.key_b < c.key_a) {
+        std::swap(c.a, c.b);
+        std::swap(c.key_a, c.key_b);
+        c.normal = -c.normal;
+    }
+    current_.push_back(c);
+}
+
+void ContactEvents::compare_with_previous() {
+    auto before = [](const Contact& x, const Contact& y) {
+        return x.key_a != y.key_a ? x.key_a < y.key_a : x.key_b < y.key_b;
+    };
+    std::size_t i = 0, j = 0;
+    while (i < previous_.size() || j < current_.size()) {
+        if (j == current_.size() || (i < previous_.size() && before(previous_[i], current_[j]))) {
+            if (previous_[i].trigger) queue(Kind::TriggerExit, previous_[i]);
+            ++i;
+        } else if (i == previous_.size() || before(current_[j], previous_[i])) {
+            queue(current_[j].trigger ? Kind::TriggerEnter : Kind::CollisionEnter, current_[j]);
+            ++j;
+        } else {
+            ++i;
+            ++j;
+        }
+    }
+    std::swap(previous_, current_);
+}
+
+void ContactEvents::queue(Kind kind, const Contact& c) {
+    Event e{kind, Weak<Collider>(c.a), Weak<Collider>(c.b), Weak<RigidBody>(c.a->owner()),
+            Weak<RigidBody>(c.b->owner()), c.point, c.normal, vec3(0.0f)};
+    if (kind == Kind::CollisionEnter) e.relative_velocity = velocity_at(*c.b, c.point) - velocity_at(*c.a, c.point);
+    queue_.push_back(std::move(e));
+}
+
+void ContactEvents::forget(const Collider& collider) {
+    std::erase_if(previous_, [&](const Contact& c) {
+        if (c.a != &collider && c.b != &collider) return false;
+        if (c.trigger) queue(Kind::TriggerExit, c);
+        return true;
+    });
+}
+
+void ContactEvents::deliver() {
+    delivering_.swap(queue_);
+    for (std::size_t i = 0; i < delivering_.size(); ++i) deliver_one(delivering_[i]);
+    delivering_.clear();
+}
+
+void ContactEvents::deliver_involving(const Collider& collider) {
+    auto names = [&](const Event& e) { return e.a.get() == &collider || e.b.get() == &collider; };
+    for (Event& e : queue_)
+        if (names(e)) urgent_.push_back(e);
+    std::erase_if(queue_, names);
+    for (std::size_t i = 0; i < urgent_.size(); ++i) deliver_one(urgent_[i]);
+    urgent_.clear();
+}
+
+void ContactEvents::deliver_one(const Event& e) {
+    Collider* a = e.a.get();
+    Collider* b = e.b.get();
+    if (!a || !b) return;
+    SceneObject* sides[2][2] = {{&a->object(), nullptr}, {&b->object(), nullptr}};
+    if (RigidBody* body = e.body_a.get(); body && &body->object() != sides[0][0]) sides[0][1] = &body->object();
+    if (RigidBody* body = e.body_b.get(); body && &body->object() != sides[1][0]) sides[1][1] = &body->object();
+    for (int side = 0; side < 2; ++side)
+        for (SceneObject* receiver : sides[side])
+            if (receiver) notify(*receiver, e, side == 0 ? *b : *a, side == 0);
+}
+
+void ContactEvents::notify(SceneObject& receiver, const Event& e, Collider& other, bool as_a) {
+    Collision collision{&other, (as_a ? e.body_b : e.body_a).get(), e.point, as_a ? e.normal : -e.normal,
+                        as_a ? e.relative_velocity : -e.relative_velocity};
+    // Receivers may add components while being told: index, and read the size each time.
+    for (std::size_t i = 0; i < receiver.components().size(); ++i) {
+        Component* c = receiver.components()[i].get();
+        if (c->pending_destroy()) continue;
+        switch (e.kind) {
+        case Kind::TriggerEnter: c->on_trigger_enter(other); break;
+        case Kind::TriggerExit: c->on_trigger_exit(other); break;
+        case Kind::CollisionEnter: c->on_collision_enter(collision); break;
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,182 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <btBulletDynamicsCommon.h>
+#include <cmath>
+
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/CollisionFilter.h"
+#include "engine/physics/ConstantForce.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/WheelCollider.h"
+
+namespace engine {
+
+struct PhysicsWorld::Bullet {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    CollisionFilter filter;
+};
+
+namespace {
+
+/// Closest hit that is not a trigger and not the ignored object; remembers the compound child.
+struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
+    RayCallback(const btVector3& from, const btVector3& to, const btCollisionObject* skip)
+        : ClosestRayResultCallback(from, to), ignore(skip) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return o != ignore && !(o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normal_in_world) override {
+        child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        return ClosestRayResultCallback::addSingleResult(r, normal_in_world);
+    }
+    const btCollisionObject* ignore;
+    int child = -1;
+};
+
+int depth_of(const Node& n) {
+    int d = 0;
+    for (const Node* p = n.parent(); p; p = p->parent()) ++d;
+    return d;
+}
+
+template <class T> bool erase_member(std::vector<T*>& list, T& member) {
+    auto it = std::find(list.begin(), list.end(), &member);
+    if (it == list.end()) return false;
+    list.erase(it);
+    return true;
+}
+
+} // namespace
+
+PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(&scene), bt_(std::make_unique<Bullet>()) {
+    bt_->world.setGravity(to_bt(kGravity));
+    bt_->world.getPairCache()->setOverlapFilterCallback(&bt_->filter);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // The scene removes its components first; anything left is taken out before Bullet goes.
+    while (!wheels_.empty()) remove(*wheels_.back());
+    while (!joints_.empty()) remove(*joints_.back());
+    while (!forces_.empty()) remove(*forces_.back());
+    while (!colliders_.empty()) remove(*colliders_.back());
+    while (!bodies_.empty()) remove(*bodies_.back());
+}
+
+PhysicsWorld* PhysicsWorld::of(const Scene& scene) { return scene.service<PhysicsWorld>(); }
+
+btDiscreteDynamicsWorld& PhysicsWorld::bullet() { return bt_->world; }
+
+void PhysicsWorld::add(RigidBody& b) { bodies_.push_back(&b); dirty_ = true; }
+void PhysicsWorld::add(Joint& j) { joints_.push_back(&j); dirty_ = true; }
+void PhysicsWorld::add(ConstantForce& f) { forces_.push_back(&f); }
+void PhysicsWorld::add(WheelCollider& w) { wheels_.push_back(&w); }
+
+void PhysicsWorld::add(Collider& c) {
+    if (c.serial() == 0) c.set_serial(++next_serial_);
+    colliders_.push_back(&c);
+    dirty_ = true;
+}
+
+void PhysicsWorld::remove(RigidBody& b) {
+    if (std::find(bodies_.begin(), bodies_.end(), &b) == bodies_.end()) return;
+    // Everything holding Bullet pointers into this body lets go first.
+    for (Joint* j : joints_) if (j->uses(b)) j->unlink(*this);
+    for (WheelCollider* w : wheels_) if (w->body() == &b) w->unlink(*this);
+    for (Collider* c : colliders_) if (c->owner() == &b) c->unlink(*this);
+    b.unlink(*this);
+    erase_member(bodies_, b);
+    dirty_ = true;
+}
+
+void PhysicsWorld::remove(Collider& c) {
+    if (!erase_member(colliders_, c)) return;
+    events_.forget(c);
+    c.unlink(*this);
+    dirty_ = true;
+}
+
+void PhysicsWorld::remove(Joint& j) {
+    if (erase_member(joints_, j)) j.unlink(*this);
+}
+
+void PhysicsWorld::remove(ConstantForce& f) { erase_member(forces_, f); }
+
+void PhysicsWorld::remove(WheelCollider& w) {
+    if (erase_member(wheels_, w)) w.unlink(*this);
+}
+
+void PhysicsWorld::purge_destroyed() {
+    // A component marked for destruction stops taking part now, not at the end of the frame.
+    for (std::size_t i = wheels_.size(); i-- > 0;) if (wheels_[i]->pending_destroy()) remove(*wheels_[i]);
+    for (std::size_t i = joints_.size(); i-- > 0;) if (joints_[i]->pending_destroy()) remove(*joints_[i]);
+    for (std::size_t i = forces_.size(); i-- > 0;) if (forces_[i]->pending_destroy()) remove(*forces_[i]);
+    for (std::size_t i = colliders_.size(); i-- > 0;) if (colliders_[i]->pending_destroy()) remove(*colliders_[i]);
+    for (std::size_t i = bodies_.size(); i-- > 0;) if (bodies_[i]->pending_destroy()) remove(*bodies_[i]);
+}
+
+void PhysicsWorld::sync() {
+    purge_destroyed();
+    for (Collider* c : colliders_) c->sync(*this);
+    for (RigidBody* b : bodies_) b->sync(*this);
+    for (Joint* j : joints_) j->sync(*this);
+    dirty_ = false;
+}
+
+void PhysicsWorld::on_fixed_step(float dt) {
+    sync();
+    for (RigidBody* b : bodies_) b->begin_step(dt);
+    for (ConstantForce* f : forces_) f->apply();
+    for (WheelCollider* w : wheels_) w->begin_step(*this, dt);
+    bt_->world.stepSimulation(dt, 0);
+    write_back();
+    for (WheelCollider* w : wheels_) w->end_step(dt);
+    events_.collect(bt_->dispatcher);
+    events_.deliver();
+}
+
+void PhysicsWorld::write_back() {
+    // Parents first, so a body below another body lands where it belongs.
+    write_order_.clear();
+    for (std::size_t i = 0; i < bodies_.size(); ++i) write_order_.emplace_back(depth_of(bodies_[i]->node()), i);
+    if (!std::is_sorted(write_order_.begin(), write_order_.end())) std::sort(write_order_.begin(), write_order_.end());
+    for (auto& [depth, i] : write_order_) bodies_[i]->write_back();
+}
+
+bool PhysicsWorld::raycast(vec3 origin, vec3 direction, float max_distance, RaycastHit& hit, const RigidBody* ignore) {
+    if (dirty_) sync();
+    return cast(origin, direction, max_distance, ignore ? ignore->bullet() : nullptr, hit);
+}
+
+bool PhysicsWorld::cast(vec3 origin, vec3 direction, float max_distance, const btCollisionObject* ignore,
+                        RaycastHit& hit) {
+    float length = glm::length(direction);
+    if (!(length > 0.0f) || !std::isfinite(length) || !(max_distance > 0.0f) || !std::isfinite(glm::length(origin)))
+        return false;
+    max_distance = std::min(max_distance, kMaxRayLength);
+    btVector3 from = to_bt(origin), to = to_bt(origin + direction / length * max_distance);
+    RayCallback cb(from, to, ignore);
+    bt_->world.rayTest(from, to, cb);
+    if (!cb.hasHit()) return false;
+    const PhysicsProxy* p = proxy_of(*cb.m_collisionObject);
+    hit.point = from_bt(cb.m_hitPointWorld);
+    hit.normal = glm::normalize(from_bt(cb.m_hitNormalWorld));
+    hit.distance = cb.m_closestHitFraction * max_distance;
+    hit.collider = p ? (p->collider ? p->collider : p->body->collider_at(cb.child)) : nullptr;
+    hit.rigidbody = p ? p->body : nullptr;
+    return true;
+}
+
+PhysicsWorld::Stats PhysicsWorld::stats() const {
+    return {bodies_.size(), colliders_.size(), joints_.size(), forces_.size(), wheels_.size(),
+            bt_->world.getNumCollisionObjects(), bt_->world.getNumConstraints(), events_.pair_count()};
+}
+
+} // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+// The physics of one scene: a single-threaded Bullet world stepped in the engine's fixed step.
+// Before each step it brings Bullet up to date with the scene (components that joined or left,
+// changed fields, moved nodes), applies forces, drag and wheels; after the step it writes moving
+// bodies back to their nodes and delivers trigger and collision events.
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/SceneService.h"
+#include "engine/physics/ContactEvents.h"
+#include "engine/physics/RaycastHit.h"
+
+class btCollisionObject;
+class btDiscreteDynamicsWorld;
+
+namespace engine {
+
+class Collider;
+class ConstantForce;
+class Joint;
+class RigidBody;
+class Scene;
+class WheelCollider;
+
+class PhysicsWorld : public SceneService {
+public:
+    static constexpr vec3 kGravity{0.0f, -9.81f, 0.0f};  ///< m/s²
+    /// Friction of every object. Bullet multiplies the two objects' values: a pair gets 0.6.
+    static constexpr float kObjectFriction = 0.7745967f;
+    static constexpr float kSleepLinearSpeed = 0.05f;    ///< a body slower than this for 2 s sleeps (m/s)
+    static constexpr float kSleepAngularSpeed = 0.05f;   ///< likewise for turning (rad/s)
+    /// A kinematic body that jumps further in one step is placed there, not moved (m).
+    static constexpr float kTeleportDistance = 1.0f;
+    static constexpr float kMaxRayLength = 1.0e5f;       ///< longer ray casts are cut (m)
+
+    explicit PhysicsWorld(Scene& scene);
+    ~PhysicsWorld() override;
+    /// The scene's world, or nullptr when physics is not registered.
+    static PhysicsWorld* of(const Scene& scene);
+
+    void on_fixed_step(float dt) override;
+
+    /// First hit of a ray against the scene's colliders, triggers ignored (and `ignore`'s colliders).
+    bool raycast(vec3 origin, vec3 direction, float max_distance, RaycastHit& hit, const RigidBody* ignore = nullptr);
+
+    struct Stats {
+        std::size_t bodies = 0, colliders = 0, joints = 0, forces = 0, wheels = 0; ///< components taking part
+        int bullet_objects = 0, bullet_constraints = 0;                          ///< what Bullet holds
+        std::size_t touching_pairs = 0;
+    };
+    Stats stats() const;
+
+    // Membership: components join in on_enable and leave in on_disable (or when destroyed).
+    void add(RigidBody& b);
+    void remove(RigidBody& b);
+    void add(Collider& c);
+    void remove(Collider& c);
+    void add(Joint& j);
+    void remove(Joint& j);
+    void add(ConstantForce& f);
+    void remove(ConstantForce& f);
+    void add(WheelCollider& w);
+    void remove(WheelCollider& w);
+    /// Something changed that ray casts must see: bring Bullet up to date before the next one.
+    void touch() { dirty_ = true; }
+
+    btDiscreteDynamicsWorld& bullet();
+    ContactEvents& events() { return events_; }
+    /// Ray cast without bringing Bullet up to date (inside the step), skipping `ignore`.
+    bool cast(vec3 origin, vec3 direction, float max_distance, const btCollisionObject* ignore, RaycastHit& hit);
+
+private:
+    struct Bullet;
+    void sync();
+    void purge_destroyed();
+    void write_back();
+
+    Scene* scene_;
+    std::unique_ptr<Bullet> bt_;
+    std::vector<RigidBody*> bodies_;
+    std::vector<Collider*> colliders_;
+    std::vector<Joint*> joints_;
+    std::vector<ConstantForce*> forces_;
+    std::vector<WheelCollider*> wheels_;
+    std::vector<std::pair<int, std::size_t>> write_order_; // (node depth, body index)
+    ContactEvents events_;
+    std::uint32_t next_serial_ = 0;
+    bool dirty_ = true;
+};
+
+} // namespace engine

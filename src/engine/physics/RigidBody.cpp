@@ -1,0 +1,242 @@
+#include "engine/physics/RigidBody.h"
+
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+RigidBody::RigidBody() { proxy_.body = this; }
+RigidBody::~RigidBody() = default;
+
+void RigidBody::describe(TypeBuilder<RigidBody>& t) {
+    t.property("mass", &RigidBody::mass, &RigidBody::set_mass);
+    t.field("drag", &RigidBody::drag);
+    t.field("angularDrag", &RigidBody::angular_drag);
+    t.property("isKinematic", &RigidBody::is_kinematic, &RigidBody::set_kinematic);
+    t.property("centerOfMass", &RigidBody::center_of_mass, &RigidBody::set_center_of_mass);
+    t.property("velocity", &RigidBody::velocity, &RigidBody::set_velocity);
+    t.property("angularVelocity", &RigidBody::angular_velocity, &RigidBody::set_angular_velocity);
+}
+
+void RigidBody::set_mass(float kg) {
+    mass_ = kg >= 1e-7f ? kg : 1e-7f;
+    if (body_) apply_mass();
+}
+
+void RigidBody::set_kinematic(bool on) {
+    if (on == kinematic_) return;
+    kinematic_ = on;
+    if (!body_) return;
+    PhysicsWorld* w = added_to_;
+    remove_from_bullet();
+    apply_mass();
+    body_->setLinearVelocity(btVector3(0, 0, 0));
+    body_->setAngularVelocity(btVector3(0, 0, 0));
+    if (w) add_to_bullet(*w);
+}
+
+void RigidBody::set_center_of_mass(vec3 local) {
+    explicit_com_ = true;
+    com_ = local;
+    dirty_ = true;
+    if (world_) world_->touch();
+}
+
+void RigidBody::reset_center_of_mass() {
+    explicit_com_ = false;
+    dirty_ = true;
+    if (world_) world_->touch();
+}
+
+vec3 RigidBody::world_center_of_mass() const {
+    if (body_) return from_bt(body_->getCenterOfMassPosition());
+    return node().position() + node().rotation() * com_;
+}
+
+vec3 RigidBody::velocity() const { return body_ ? from_bt(body_->getLinearVelocity()) : velocity_; }
+vec3 RigidBody::angular_velocity() const { return body_ ? from_bt(body_->getAngularVelocity()) : angular_velocity_; }
+
+void RigidBody::set_velocity(vec3 v) {
+    if (!body_) { velocity_ = v; return; }
+    body_->setLinearVelocity(to_bt(v));
+    body_->activate();
+}
+
+void RigidBody::set_angular_velocity(vec3 w) {
+    if (!body_) { angular_velocity_ = w; return; }
+    body_->setAngularVelocity(to_bt(w));
+    body_->activate();
+}
+
+vec3 RigidBody::point_velocity(vec3 p) const {
+    return velocity() + glm::cross(angular_velocity(), p - world_center_of_mass());
+}
+
+void RigidBody::add_force(vec3 f) {
+    if (f == vec3(0.0f)) return;
+    if (!body_) { queued_force_ += f; return; }
+    body_->applyCentralForce(to_bt(f));
+    body_->activate();
+}
+
+void RigidBody::add_force_at_position(vec3 f, vec3 p) {
+    if (f == vec3(0.0f)) return;
+    vec3 arm = p - world_center_of_mass();
+    if (!body_) { queued_force_ += f; queued_torque_ += glm::cross(arm, f); return; }
+    body_->applyForce(to_bt(f), to_bt(arm));
+    body_->activate();
+}
+
+void RigidBody::add_torque(vec3 t) {
+    if (t == vec3(0.0f)) return;
+    if (!body_) { queued_torque_ += t; return; }
+    body_->applyTorque(to_bt(t));
+    body_->activate();
+}
+
+bool RigidBody::is_sleeping() const { return body_ && body_->getActivationState() == ISLAND_SLEEPING; }
+void RigidBody::wake_up() { if (body_) body_->activate(true); }
+
+void RigidBody::on_enable() {
+    world_ = PhysicsWorld::of(scene());
+    if (world_) world_->add(*this);
+}
+
+void RigidBody::on_disable() {
+    if (world_) world_->remove(*this);
+}
+
+void RigidBody::attach(Collider& c) {
+    colliders_.push_back(&c);
+    dirty_ = true;
+}
+
+void RigidBody::detach(Collider& c) {
+    std::erase(colliders_, &c);
+    dirty_ = true;
+    remove_from_bullet(); // its shape may be going away: keep Bullet from touching it until rebuilt
+}
+
+Collider* RigidBody::collider_at(int child) const {
+    if (child >= 0 && child < static_cast<int>(colliders_.size())) return colliders_[child];
+    return colliders_.size() == 1 ? colliders_[0] : nullptr;
+}
+
+void RigidBody::sync(PhysicsWorld& world) {
+    if (dirty_ || !body_) return rebuild(world);
+    shape_.follow_children(colliders_, node(), com_);
+    follow_node();
+}
+
+void RigidBody::rebuild(PhysicsWorld& world) {
+    remove_from_bullet();
+    BodyShape::Result r = shape_.build(colliders_, node(), explicit_com_ ? &com_ : nullptr);
+    com_ = r.center_of_mass;
+    inertia_per_kg_ = r.inertia_per_kg;
+    if (!body_) {
+        body_ = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass_, nullptr, r.shape));
+        body_->setUserPointer(&proxy_);
+        body_->setFriction(PhysicsWorld::kObjectFriction);
+        body_->setSleepingThresholds(PhysicsWorld::kSleepLinearSpeed, PhysicsWorld::kSleepAngularSpeed);
+        body_->setLinearVelocity(to_bt(velocity_));
+        body_->setAngularVelocity(to_bt(angular_velocity_));
+    }
+    body_->setCollisionShape(r.shape);
+    apply_mass();
+    written_ = node_pose();
+    written_frame_ = frame_of(written_);
+    body_->setWorldTransform(written_frame_.to_bt());
+    body_->setInterpolationWorldTransform(written_frame_.to_bt());
+    add_to_bullet(world);
+    ++frame_generation_;
+    dirty_ = false;
+}
+
+void RigidBody::apply_mass() {
+    if (kinematic_) body_->setMassProps(0, btVector3(0, 0, 0));
+    else body_->setMassProps(mass_, to_bt(inertia_per_kg_ * mass_));
+    body_->updateInertiaTensor();
+}
+
+void RigidBody::add_to_bullet(PhysicsWorld& world) {
+    int flags = body_->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    body_->setCollisionFlags(kinematic_ ? flags | btCollisionObject::CF_KINEMATIC_OBJECT : flags);
+    body_->forceActivationState(kinematic_ ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    body_->setDeactivationTime(0);
+    int group = kinematic_ ? groups::kKinematic : groups::kDynamic;
+    world.bullet().addRigidBody(body_.get(), group, groups::mask_of(group));
+    added_to_ = &world;
+}
+
+void RigidBody::remove_from_bullet() {
+    if (!added_to_) return;
+    added_to_->bullet().removeRigidBody(body_.get());
+    added_to_ = nullptr;
+}
+
+void RigidBody::unlink(PhysicsWorld&) {
+    velocity_ = velocity();
+    angular_velocity_ = angular_velocity();
+    remove_from_bullet();
+    body_.reset();
+    colliders_.clear();
+    world_ = nullptr;
+    dirty_ = true;
+}
+
+Pose RigidBody::node_pose() const { return {node().position(), node().rotation()}; }
+Pose RigidBody::frame_of(const Pose& p) const { return {p.position + p.rotation * com_, p.rotation}; }
+
+void RigidBody::follow_node() {
+    Pose now = node_pose();
+    if (kinematic_) {
+        btTransform target = frame_of(now).to_bt();
+        // A far jump is a placement, not a motion: it must not fling what it touches.
+        if (target.getOrigin().distance(body_->getWorldTransform().getOrigin()) > PhysicsWorld::kTeleportDistance)
+            body_->setInterpolationWorldTransform(target);
+        body_->setWorldTransform(target);
+    } else if (!(now == written_)) {
+        written_ = now;
+        written_frame_ = frame_of(now);
+        body_->setWorldTransform(written_frame_.to_bt());
+        body_->setInterpolationWorldTransform(written_frame_.to_bt());
+        body_->activate(true);
+    }
+}
+
+void RigidBody::begin_step(float dt) {
+    if (!body_) return;
+    if (queued_force_ != vec3(0.0f) || queued_torque_ != vec3(0.0f)) {
+        body_->applyCentralForce(to_bt(queued_force_));
+        body_->applyTorque(to_bt(queued_torque_));
+        body_->activate();
+        queued_force_ = queued_torque_ = vec3(0.0f);
+    }
+    if (!kinematic_ && body_->isActive()) {
+        body_->setLinearVelocity(body_->getLinearVelocity() / (1.0f + std::max(drag, 0.0f) * dt));
+        body_->setAngularVelocity(body_->getAngularVelocity() / (1.0f + std::max(angular_drag, 0.0f) * dt));
+    }
+    pre_velocity_ = velocity();
+    pre_angular_ = angular_velocity();
+    pre_com_ = world_center_of_mass();
+}
+
+void RigidBody::write_back() {
+    if (!body_ || kinematic_) return;
+    Pose frame = Pose::from_bt(body_->getWorldTransform());
+    if (frame == written_frame_) return; // asleep or at rest
+    written_frame_ = frame;
+    node().set_pose(frame.position - frame.rotation * com_, frame.rotation);
+    written_ = node_pose();
+}
+
+vec3 RigidBody::pre_step_point_velocity(vec3 p) const {
+    return pre_velocity_ + glm::cross(pre_angular_, p - pre_com_);
+}
+
+} // namespace engine

@@ -1,0 +1,107 @@
+#pragma once
+// A rigid body on a scene object. Dynamic bodies are moved by the physics step and write their
+// pose back to the node after it; a node moved by anyone else is a teleport. Kinematic bodies take
+// their node's pose before every step, exactly, and push dynamic bodies out of the way.
+// Its shape is made of the solid colliders on its object and below (down to the next body).
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/physics/BodyShape.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/CollisionFilter.h"
+#include "engine/scene/Registry.h"
+
+class btRigidBody;
+
+namespace engine {
+
+class Collider;
+class PhysicsWorld;
+
+class RigidBody : public Component {
+public:
+    float drag = 0.0f;           ///< linear drag (1/s): each step the velocity is divided by 1 + drag·dt
+    float angular_drag = 0.05f;  ///< angular drag (1/s), same law for the angular velocity
+
+    RigidBody();
+    ~RigidBody() override;
+    static void describe(TypeBuilder<RigidBody>& t);
+
+    float mass() const { return mass_; }  ///< kg
+    void set_mass(float kg);               ///< kg, at least 1e-7
+    bool is_kinematic() const { return kinematic_; }
+    /// Kinematic bodies follow their node and ignore forces; switching stops the body.
+    void set_kinematic(bool on);
+    /// Centre of mass in the node's frame (rotated with it, not scaled) (m).
+    vec3 center_of_mass() const { return com_; }
+    void set_center_of_mass(vec3 local);
+    /// Back to the volume-weighted centre of the colliders.
+    void reset_center_of_mass();
+    vec3 world_center_of_mass() const;
+
+    vec3 velocity() const;                  ///< of the centre of mass, world (m/s)
+    void set_velocity(vec3 v);
+    vec3 angular_velocity() const;          ///< world (rad/s)
+    void set_angular_velocity(vec3 w);
+    vec3 point_velocity(vec3 world_point) const;  ///< m/s
+    /// Forces act during the next physics step, then are cleared (N, N·m, world).
+    void add_force(vec3 force);
+    void add_force_at_position(vec3 force, vec3 world_point);
+    void add_torque(vec3 torque);
+    bool is_sleeping() const;
+    void wake_up();
+
+    void on_enable() override;
+    void on_disable() override;
+
+    // --- used by the physics world, colliders, joints and wheels ---
+    bool in_world() const { return world_ != nullptr; }
+    btRigidBody* bullet() const { return body_.get(); }  ///< nullptr until the first step after joining
+    void attach(Collider& c);
+    void detach(Collider& c);
+    Collider* collider_at(int child_index) const;
+    /// Before a step: builds or rebuilds, follows moved children, takes the node's pose if due.
+    void sync(PhysicsWorld& world);
+    /// Drag and queued forces; remembers the velocities contacts report.
+    void begin_step(float dt);
+    /// After a step: a moving dynamic body writes its pose to the node.
+    void write_back();
+    void unlink(PhysicsWorld& world);
+    vec3 pre_step_point_velocity(vec3 world_point) const;
+    /// Changes whenever the body frame moves relative to the node (joints re-anchor).
+    unsigned frame_generation() const { return frame_generation_; }
+    int wheel_count = 0;  ///< wheels currently acting on this body (they share its weight)
+
+private:
+    void rebuild(PhysicsWorld& world);
+    void add_to_bullet(PhysicsWorld& world);
+    void remove_from_bullet();
+    void apply_mass();
+    void follow_node();
+    Pose frame_of(const Pose& node_pose) const;
+    Pose node_pose() const;
+
+    float mass_ = 1.0f;
+    bool kinematic_ = false;
+    bool explicit_com_ = false;
+    vec3 com_{0.0f};
+    vec3 inertia_per_kg_{1.0f / 6.0f};
+    vec3 velocity_{0.0f}, angular_velocity_{0.0f};        // until built
+    vec3 queued_force_{0.0f}, queued_torque_{0.0f};       // until built
+    vec3 pre_velocity_{0.0f}, pre_angular_{0.0f}, pre_com_{0.0f};
+
+    PhysicsWorld* world_ = nullptr;
+    PhysicsWorld* added_to_ = nullptr;  // Bullet world it is in right now
+    std::unique_ptr<btRigidBody> body_;
+    BodyShape shape_;
+    std::vector<Collider*> colliders_;  // solid ones, in compound child order
+    PhysicsProxy proxy_;
+    Pose written_;                      // node pose after the last write-back
+    Pose written_frame_;                // body frame of that write-back
+    bool dirty_ = true;
+    unsigned frame_generation_ = 0;
+};
+
+} // namespace engine

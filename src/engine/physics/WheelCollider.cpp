@@ -1,0 +1,198 @@
+#include "engine/physics/WheelCollider.h"
+
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+
+#include "engine/core/Scene.h"
+#include "engine/physics/PhysicsCodecs.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/TyreModel.h"
+#include "engine/physics/WheelConstraint.h"
+
+namespace engine {
+
+/// One step's geometry of a grounded wheel, world (m, m/s).
+struct WheelCollider::Frame {
+    vec3 top{0.0f}, up{0.0f}, hub{0.0f}, point{0.0f}, normal{0.0f}, ground_velocity{0.0f};
+    float r = 0.0f;          // scaled radius
+    float travel = 0.0f;     // scaled suspension distance
+    float extension = 0.0f;  // ray length minus radius; below 0 past full compression
+};
+
+WheelCollider::WheelCollider() = default;
+WheelCollider::~WheelCollider() = default;
+
+void WheelCollider::describe(TypeBuilder<WheelCollider>& t) {
+    t.field("center", &WheelCollider::center);
+    t.field("radius", &WheelCollider::radius);
+    t.field("suspensionDistance", &WheelCollider::suspension_distance);
+    t.field("suspensionSpring", &WheelCollider::suspension_spring);
+    t.field("mass", &WheelCollider::mass);
+    t.field("forwardFriction", &WheelCollider::forward_friction);
+    t.field("sidewaysFriction", &WheelCollider::sideways_friction);
+    t.field("motorTorque", &WheelCollider::motor_torque);
+    t.field("brakeTorque", &WheelCollider::brake_torque);
+    t.field("steerAngle", &WheelCollider::steer_angle);
+    t.hidden("rpm", &WheelCollider::rpm_);
+    t.hidden("isGrounded", &WheelCollider::grounded_);
+}
+
+bool WheelCollider::get_ground_hit(WheelHit& hit) const {
+    if (!grounded_) return false;
+    hit = hit_;
+    return true;
+}
+
+float WheelCollider::scale() const { return std::fabs(node().lossy_scale().y); }
+
+void WheelCollider::get_world_pose(vec3& position, quat& rotation) const {
+    float travel = std::max(suspension_distance, 0.0f) * scale();
+    float extension = extension_ < 0.0f ? travel : extension_;
+    position = node().transform_point(center) - node().up() * extension;
+    rotation = node().rotation() * angle_axis(steer_angle, kUp) * angle_axis(angle_, kRight);
+}
+
+void WheelCollider::on_enable() {
+    world_ = PhysicsWorld::of(scene());
+    if (world_) world_->add(*this);
+}
+
+void WheelCollider::on_disable() {
+    if (world_) world_->remove(*this);
+    world_ = nullptr;
+}
+
+RigidBody* WheelCollider::find_body() const {
+    RigidBody* b = object().get_component_in_parent<RigidBody>();
+    return b && b->in_world() && b->bullet() ? b : nullptr;
+}
+
+void WheelCollider::attach(PhysicsWorld& world, RigidBody* b) {
+    unlink(world);
+    if (!b) return;
+    body_ = b;
+    ++b->wheel_count;
+    constraint_ = std::make_unique<WheelConstraint>(*b->bullet());
+    world.bullet().addConstraint(constraint_.get(), false);
+}
+
+void WheelCollider::unlink(PhysicsWorld& world) {
+    if (constraint_) world.bullet().removeConstraint(constraint_.get());
+    constraint_.reset();
+    if (body_) --body_->wheel_count;
+    body_ = nullptr;
+    grounded_ = false;
+}
+
+void WheelCollider::begin_step(PhysicsWorld& world, float dt) {
+    if (RigidBody* b = find_body(); b != body_) attach(world, b);
+    Frame f;
+    grounded_ = body_ && probe(world, f);
+    bool input_changed = brake_torque != last_brake_ || steer_angle != last_steer_;
+    last_brake_ = brake_torque;
+    last_steer_ = steer_angle;
+    if (constraint_) constraint_->clear_rows();
+    if (!grounded_ || body_->is_kinematic()) return;
+    // A parked vehicle may sleep until someone drives, steers or brakes again.
+    if (body_->is_sleeping() && motor_torque == 0.0f && !input_changed) return;
+    push_body(f, dt);
+}
+
+bool WheelCollider::probe(PhysicsWorld& world, Frame& f) {
+    float k = scale();
+    f.r = std::max(radius * k, 1e-3f);
+    f.travel = std::max(suspension_distance, 0.0f) * k;
+    f.up = node().up();
+    f.top = node().transform_point(center);
+    RaycastHit h;
+    if (!world.cast(f.top, -f.up, f.travel + f.r, body_->bullet(), h)) {
+        extension_ = f.travel;
+        return false;
+    }
+    f.extension = h.distance - f.r;
+    extension_ = std::clamp(f.extension, 0.0f, f.travel);
+    f.hub = f.top - f.up * extension_;
+    f.point = h.point;
+    f.normal = h.normal;
+    ground_body_ = h.rigidbody;
+    f.ground_velocity = ground_body_ ? ground_body_->point_velocity(h.point) : vec3(0.0f);
+    hit_ = {h.point, h.normal, 0.0f, h.collider};
+    return true;
+}
+
+void WheelCollider::push_body(const Frame& f, float dt) {
+    // Spring and damper, capped so the explicit force stays stable for this wheel's share of mass.
+    float share = body_->mass() / static_cast<float>(std::max(body_->wheel_count, 1));
+    float k = std::clamp(suspension_spring.spring, 0.0f, 0.5f * share / (dt * dt));
+    float c = std::clamp(suspension_spring.damper, 0.0f, share / dt);
+    float rest = std::clamp(suspension_spring.target_position, 0.0f, 1.0f) * f.travel;
+    float v_up = glm::dot(body_->point_velocity(f.hub) - f.ground_velocity, f.up);
+    float load = std::max(k * (rest - f.extension) - c * v_up, 0.0f);
+    hit_.force = load;
+    body_->add_force_at_position(f.up * load, f.hub);
+    if (ground_body_ && !ground_body_->is_kinematic()) ground_body_->add_force_at_position(-f.up * load, f.point);
+    set_friction(f, load, dt);
+}
+
+void WheelCollider::set_friction(const Frame& f, float load, float dt) {
+    vec3 forward = angle_axis(steer_angle, f.up) * node().forward();
+    vec3 flat = forward - f.normal * glm::dot(forward, f.normal);
+    if (glm::length(flat) < 1e-4f) return; // wheel standing on its side: no grip
+    heading_ = glm::normalize(flat);
+    vec3 side = glm::normalize(glm::cross(f.normal, heading_));
+    vec3 v = body_->point_velocity(f.hub) - f.ground_velocity;
+    sideways_slip_ = std::fabs(glm::dot(v, side)) / std::max(std::fabs(glm::dot(v, heading_)), tyre::kMinSlipSpeed);
+    float grip_forward = grip_at(forward_friction, forward_slip_) * load;
+    float grip_sideways = grip_at(sideways_friction, sideways_slip_) * load;
+
+    float drive = std::clamp(motor_torque / f.r, -grip_forward, grip_forward);
+    spare_torque_ = motor_torque - drive * f.r;
+    body_->add_force_at_position(heading_ * drive, f.hub);
+    float brake = std::fabs(brake_torque) / f.r;
+    locked_ = brake > grip_forward;
+
+    btVector3 arm = to_bt(f.hub - body_->world_center_of_mass());
+    float hold = std::min(brake + tyre::kRollingResistance * load, grip_forward);
+    WheelConstraint::Row along{to_bt(heading_), arm, glm::dot(f.ground_velocity, heading_), hold};
+    WheelConstraint::Row across{to_bt(side), arm, glm::dot(f.ground_velocity, side), grip_sideways};
+    constraint_->set_rows(along, across, dt);
+}
+
+void WheelCollider::end_step(float dt) {
+    if (!grounded_) {
+        spin_in_air(dt);
+    } else {
+        float r = std::max(radius * scale(), 1e-3f);
+        vec3 hub = node().transform_point(center) - node().up() * extension_;
+        vec3 ground = ground_body_ ? ground_body_->point_velocity(hit_.point) : vec3(0.0f);
+        float v = glm::dot(body_->point_velocity(hub) - ground, heading_);
+        float reach = std::max(std::fabs(v), tyre::kMinSlipSpeed);
+        if (locked_ && std::fabs(v) > 0.05f) {
+            spin_ = -v / r;             // the wheel stands while the car slides
+        } else if (spare_torque_ != 0.0f) {
+            float limit = tyre::kMaxForwardSlip * reach / r;
+            spin_ = std::clamp(spin_ + spare_torque_ / inertia(r) * dt, -limit, limit);
+        } else {
+            spin_ = 0.0f;
+        }
+        omega_ = v / r + spin_;
+        forward_slip_ = std::fabs(spin_ * r) / reach;
+    }
+    ground_body_ = nullptr;
+    angle_ = repeat(angle_ + glm::degrees(omega_ * dt), 360.0f);
+    rpm_ = omega_ * 60.0f / (2.0f * glm::pi<float>());
+}
+
+float WheelCollider::inertia(float r) const { return 0.5f * std::max(mass, 1e-3f) * r * r; }
+
+void WheelCollider::spin_in_air(float dt) {
+    float r = std::max(radius * scale(), 1e-3f);
+    float i = inertia(r);
+    omega_ = move_towards(omega_ + motor_torque / i * dt, 0.0f, std::fabs(brake_torque) / i * dt);
+    spin_ = forward_slip_ = sideways_slip_ = 0.0f;
+}
+
+} // namespace engine
