@@ -3,6 +3,7 @@
 
 #include "engine/app/HeadlessApp.h"
 #include "engine/app/Options.h"
+#include "engine/audio/RegisterAudio.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneLoader.h"
 #include "register_all.h"
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
 
     engine::Engine engine;
     engine.set_prefs(std::make_unique<engine::Prefs>(engine::Prefs::open(options.data_dir)));
+    // No window yet, so no sound card either: the mix still goes to --wav when asked.
+    engine::register_audio(engine, {.mute = options.mute, .headless = true, .wav_path = options.wav.string()});
     register_all(engine);
     engine.set_scene_factory(engine::content_scene_factory(engine::ContentDir(options.content)));
 

@@ -1,13 +1,24 @@
 #include "register_all.h"
 
 #include "engine/core/Engine.h"
+#include "engine/render/RegisterRender.h"
+#include "engine/ui/RegisterUi.h"
 #include "game/cameras/Register.h"
 #include "game/crane/Register.h"
 #include "game/vehicles/Register.h"
+#include "game/vehicles/RegisterModes.h"
+#include "kits/demo/Register.h"
+#include "kits/driving/RegisterControls.h"
 
-// Each layer and game subsystem adds its registration here as it lands.
+// Each layer and game subsystem adds its registration here as it lands. Sound depends on the
+// run's settings (--mute, --headless, --wav), so main installs it itself.
 void register_all(engine::Engine& engine) {
+    engine::register_render(engine);
+    engine::register_ui(engine);
+    kits::demo::register_components(engine.registry());
+    kits::driving::register_control_components(engine.registry());
     game::crane::register_components(engine.registry());
     game::vehicles::register_components(engine.registry());
+    game::vehicles::register_mode_components(engine.registry());
     game::cameras::register_components(engine.registry());
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "common/Harness.h"
+#include "engine/audio/RegisterAudio.h"
 #include "engine/scene/SceneLoader.h"
 #include "register_all.h"
 
@@ -26,7 +27,10 @@ std::vector<std::string> names_in(const char* folder) {
 }
 
 struct ContentHarness : testing_support::Harness {
-    ContentHarness() { register_all(engine()); }
+    ContentHarness() {
+        engine::register_audio(engine(), {.mute = true, .headless = true, .wav_path = ""});
+        register_all(engine());
+    }
 };
 
 TEST(Content, EverySceneLoads) {
