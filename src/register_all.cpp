@@ -1,6 +1,7 @@
 #include "register_all.h"
 
 #include "engine/core/Engine.h"
+#include "engine/physics/RegisterPhysics.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/ui/RegisterUi.h"
 #include "game/cameras/Register.h"
@@ -13,6 +14,7 @@
 // Each layer and game subsystem adds its registration here as it lands. Sound depends on the
 // run's settings (--mute, --headless, --wav), so main installs it itself.
 void register_all(engine::Engine& engine) {
+    engine::register_physics(engine);
     engine::register_render(engine);
     engine::register_ui(engine);
     kits::demo::register_components(engine.registry());
