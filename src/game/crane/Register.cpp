@@ -1,5 +1,8 @@
 #include "game/crane/Register.h"
 
+#include "game/crane/CraneController.h"
+#include "game/crane/HookButtonsCrane.h"
+#include "game/crane/HookCrane.h"
 #include "game/crane/InfoPanelCrane.h"
 #include "game/crane/KeyController.h"
 
@@ -7,7 +10,10 @@ namespace game::crane {
 
 void register_components(engine::Registry& registry) {
     registry.add<KeyController>("KeyController");
+    registry.add<CraneController>("CraneController");
+    registry.add<HookCrane>("HookCrane");
     registry.add<InfoPanelCrane>("InfoPanelCrane");
+    registry.add<HookButtonsCrane>("HookButtonsCrane");
 }
 
 } // namespace game::crane

@@ -3,7 +3,7 @@
 
 namespace game::crane {
 
-/// Adds the crane components to the registry.
+/// Adds the crane components (KeyController, CraneController, HookCrane, InfoPanelCrane).
 void register_components(engine::Registry& registry);
 
 } // namespace game::crane

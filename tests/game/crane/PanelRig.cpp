@@ -2,7 +2,8 @@
 
 namespace crane_test {
 
-PanelRig::PanelRig() {
+PanelRig::PanelRig(void (*before_scene)(engine::Engine&)) {
+    if (before_scene) before_scene(h.engine());
     h.engine().set_scene(std::make_unique<engine::Scene>(h.engine(), "crane"));
     auto image = [&](const char* name) { return &scene().create_object(name).add_component<engine::Image>(); };
     auto text = [&](const char* name, const char* value) {

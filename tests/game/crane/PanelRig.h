@@ -19,7 +19,8 @@ struct PanelParts {
 
 class PanelRig {
 public:
-    PanelRig();
+    /// `before_scene` registers what the scene needs (its services come with it).
+    explicit PanelRig(void (*before_scene)(engine::Engine&) = nullptr);
 
     /// Runs n frames.
     void frame(int n = 1) { h.step(n); }
