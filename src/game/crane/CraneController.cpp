@@ -1,10 +1,17 @@
 #include "game/crane/CraneController.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "game/crane/HookCrane.h"
 
 namespace game::crane {
 
+namespace {
+
+constexpr float kCraneEnginePitch = 1.89f; // the engine note the crane's work pulls towards
+constexpr float kCranePitchRate = 0.8f;    // fraction of the way per second
+
+} // namespace
 
 float CraneController::frame_time() const {
     return time().delta;
@@ -122,8 +129,14 @@ void CraneController::halatsistemkaldir() {
     SoundPitchCraneON();
 }
 
-// The sound step: the carrier's engine note comes with the carrier's controller.
-void CraneController::SoundPitchCraneON() {}
+// A crane placed without its carrier is silent. The carrier's own controller pulls the same pitch back towards its idle note every frame, so
+// the note rises while a crane motion runs and sinks when it stops.
+void CraneController::SoundPitchCraneON() {
+    vehicles::CarControllerCrane* carrier = carControllerCraneScript.get();
+    engine::AudioSource* engine_sound = carrier ? carrier->audioSourceCar.get() : nullptr;
+    if (!engine_sound) return;
+    engine_sound->set_pitch(engine::lerp(engine_sound->pitch, kCraneEnginePitch, frame_time() * kCranePitchRate));
+}
 
 // The hook report: it goes to the machine mode switch, which comes later.
 void CraneController::CheckIsKin() {}

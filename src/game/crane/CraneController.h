@@ -14,6 +14,7 @@
 #include "engine/scene/Registry.h"
 #include "game/crane/InfoPanelCrane.h"
 #include "game/crane/KeyController.h"
+#include "game/vehicles/CarControllerCrane.h"
 
 namespace game::crane {
 
@@ -25,6 +26,7 @@ public:
 
     engine::Weak<KeyController> keyControllerScript;     ///< the keyboard bindings; unset: no keyboard
     engine::Weak<InfoPanelCrane> InfoPanelCraneScript;   ///< the panel the motions feed; may be unset
+    engine::Weak<vehicles::CarControllerCrane> carControllerCraneScript; ///< the carrier, whose engine note the crane raises; may be unset
     NodeRef rotationCrane;                               ///< the slewing superstructure (cabin and boom)
     float speedRotationCrane = 0;                        ///< slewing speed, degrees per second
     NodeRef arrow0;                                      ///< the luffing boom

@@ -22,6 +22,7 @@ struct CraneControllerTable {
 void CraneControllerTable::describe_boom(Builder& t) {
     t.field("keyControllerScript", &T::keyControllerScript);
     t.field("InfoPanelCraneScript", &T::InfoPanelCraneScript);
+    t.field("carControllerCraneScript", &T::carControllerCraneScript);
     t.required("rotationCrane", &T::rotationCrane);
     t.field("speedRotationCrane", &T::speedRotationCrane);
     t.required("arrow0", &T::arrow0);

@@ -200,6 +200,7 @@ TEST(CraneDispatch, ACranePlacedWithoutKeysPanelOrCarrierStillWorksItsButtons) {
     CraneRig rig;
     rig.crane->keyControllerScript = nullptr;
     rig.crane->InfoPanelCraneScript = nullptr;
+    rig.crane->carControllerCraneScript = nullptr;
     rig.crane->onOffCrane_Bool = true;
     for (const Button& b : kButtons) (rig.crane->*b.press)();
     rig.hold(KeyCode::G);
@@ -207,8 +208,45 @@ TEST(CraneDispatch, ACranePlacedWithoutKeysPanelOrCarrierStillWorksItsButtons) {
     EXPECT_NEAR(rig.boom_angle(), 20.0f, 1e-3);
     // Extend then retract each frame: out twice in the first, then the two cancel.
     EXPECT_NEAR(rig.sections[0]->local_position().z, 0.5f + 2 * kTelescopeStep, 1e-5);
+    EXPECT_FLOAT_EQ(rig.engineSound->pitch, kIdlePitch);
     EXPECT_EQ(rig.panel->meterArrowPos2, 0);
     EXPECT_TRUE(rig.hookBody->is_kinematic()) << "no keys, so the hook key is not read";
+}
+
+// The pitch after n sound steps from `pitch`, at the harness's frame time.
+float after_sound_steps(float pitch, int n) {
+    for (int i = 0; i < n; ++i) pitch = engine::lerp(pitch, 1.89f, kFrame * 0.8f);
+    return pitch;
+}
+
+TEST(CraneSound, EachMotionFrameRaisesTheEngineNoteByItsSoundSteps) {
+    struct Case { const char* name; std::vector<Button> buttons; int steps; };
+    const Case cases[] = {
+        {"one luff button", {kButtons[1]}, 1},
+        {"both luff buttons", {kButtons[0], kButtons[1]}, 2},
+        {"rope out", {kButtons[4]}, 1},
+        {"racks up", {kButtons[8]}, 4},
+        {"racks down", {kButtons[9]}, 4},
+        {"supports forward", {kButtons[10]}, 0},
+        {"supports back", {kButtons[11]}, 0},
+        {"slew and extend", {kButtons[2], kButtons[6]}, 2},
+    };
+    for (const Case& c : cases) {
+        CraneRig rig;
+        for (const Button& b : c.buttons) (rig.crane->*b.press)();
+        rig.frame(2);
+        EXPECT_FLOAT_EQ(rig.engineSound->pitch, after_sound_steps(kIdlePitch, 2 * c.steps)) << c.name;
+    }
+}
+
+TEST(CraneSound, OutriggerKeysMakeOneSoundStepPerCorner) {
+    CraneRig rig;
+    rig.crane->onOffCrane_Bool = true;
+    const auto& k = *rig.keys;
+    rig.press_frame({k.supportsFL_AB, k.supportsBR_AB, k.supportsFL_A});
+    EXPECT_FLOAT_EQ(rig.engineSound->pitch, after_sound_steps(kIdlePitch, 2));
+    rig.press_frame({k.supportsLiftFR_AB, k.supportsLiftFR_B});
+    EXPECT_FLOAT_EQ(rig.engineSound->pitch, after_sound_steps(kIdlePitch, 3));
 }
 
 TEST(CraneDispatch, UnboundKeysNeverActAndTheHookTurnKeysAreReadByNoOne) {

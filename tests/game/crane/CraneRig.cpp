@@ -17,6 +17,7 @@ CraneRig::CraneRig() : PanelRig(engine::register_physics) {
     crane->InfoPanelCraneScript = panel;
     build_boom();
     build_outriggers();
+    build_carrier();
     build_hook();
     build_lines();
 }
@@ -95,6 +96,17 @@ void CraneRig::build_outriggers() {
     c.backSupportFL = c.backSupportFR = c.backSupportBL = c.backSupportBR = {0, 0, 0};
     c.speedRack = kRackStep / kFrame;
     c.speedSupport = kSupportStep / kFrame;
+}
+
+// The carrier stands still: its own controller stays disabled, so only the crane moves the pitch.
+void CraneRig::build_carrier() {
+    engine::SceneObject& carrier = scene().create_object("Carrier");
+    engineSound = &carrier.add_component<engine::AudioSource>();
+    engineSound->pitch = kIdlePitch;
+    auto& controller = carrier.add_component<game::vehicles::CarControllerCrane>();
+    controller.set_enabled(false);
+    controller.audioSourceCar = engineSound;
+    crane->carControllerCraneScript = &controller;
 }
 
 void CraneRig::build_hook() {

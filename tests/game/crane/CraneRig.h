@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PanelRig.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/LineRenderer.h"
 #include "game/crane/CraneController.h"
@@ -24,6 +25,7 @@ inline constexpr float kRackStep = 0.01f;
 inline constexpr float kSupportStep = 0.02f;
 inline constexpr float kRopeStep = 0.05f;
 inline constexpr float kSlewStep = 0.5f;       ///< degrees per frame
+inline constexpr float kIdlePitch = 0.75f;     ///< the carrier's engine pitch at the start
 
 class CraneRig : public PanelRig {
 public:
@@ -59,6 +61,7 @@ public:
     engine::RigidBody* boomHead = nullptr;  ///< the boom body the hook hangs from
     engine::SceneObject* dopCable = nullptr;
     engine::Node* hookPoint = nullptr;
+    engine::AudioSource* engineSound = nullptr; ///< the carrier's engine note
     std::array<engine::LineRenderer*, 5> lines{}; ///< boom rope, hook ropes 1 to 4
 
 private:
@@ -66,6 +69,7 @@ private:
     void build_keys();
     void build_boom();
     void build_outriggers();
+    void build_carrier();
     void build_hook();
     void build_lines();
 };
