@@ -98,9 +98,10 @@ bool need_scene(ScenarioRunner& r, std::string& error) {
 
 /// The script's argument word as JSON: numbers and true/false as such, anything else as text.
 json arg_value(const OperationInfo& op, const std::string& word) {
-    if (op.arg == ArgKind::Text || op.arg == ArgKind::Object) return word;
-    json value = json::parse(word, nullptr, false);
-    return value.is_discarded() ? json(word) : value;
+    json value;
+    std::string ignored;
+    if (op.arg == ArgKind::Text || op.arg == ArgKind::Object || !parse_json(word, value, ignored)) return word;
+    return value;
 }
 
 ButtonPresser* presser(Scene& scene) {

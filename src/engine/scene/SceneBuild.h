@@ -34,7 +34,7 @@ struct Where {
 
 /// Field values to read into a component once every object exists.
 struct FieldTask {
-    SceneObject* object = nullptr;
+    SceneObject* object = nullptr;  ///< the object whose component gets the values
     Component* component = nullptr; ///< nullptr: the first component of `type` on `object` (overrides)
     const TypeInfo* type = nullptr;
     const nlohmann::json* values = nullptr; ///< an object of field values
@@ -44,11 +44,11 @@ struct FieldTask {
 
 /// A layer's object-level key ("collider") to apply once every object exists.
 struct ShorthandTask {
-    SceneObject* object = nullptr;
-    const Registry::Shorthand* apply = nullptr;
-    const nlohmann::json* value = nullptr;
-    Node* base = nullptr;
-    Where where;
+    SceneObject* object = nullptr;              ///< the object the key was written on
+    const Registry::Shorthand* apply = nullptr; ///< the layer's reader of the key
+    const nlohmann::json* value = nullptr;      ///< the key's value
+    Node* base = nullptr;                       ///< relative references start here
+    Where where;                                ///< of `value`
 };
 
 /// Objects one load may create; more means a prefab placed many times over in nested prefabs.
@@ -59,19 +59,20 @@ inline constexpr std::size_t kMaxPrefabNesting = 16;
 struct SceneBuild {
     SceneBuild(Scene& s, const Registry& r, const ContentDir& content) : scene(s), registry(r), prefabs(content) {}
 
-    Scene& scene;
-    const Registry& registry;
-    PrefabLibrary prefabs;
-    std::vector<FieldTask> fields;
-    std::vector<ShorthandTask> shorthands;
+    Scene& scene;                          ///< the scene being built
+    const Registry& registry;              ///< component types and shorthand keys
+    PrefabLibrary prefabs;                 ///< prefab files read so far
+    std::vector<FieldTask> fields;         ///< phase 2, in the order written
+    std::vector<ShorthandTask> shorthands; ///< phase 2, before the fields
     std::map<const Component*, Where> origins; ///< where each listed component was written
     std::vector<std::string> prefab_chain;     ///< prefabs being placed, outermost first
-    std::size_t objects = 0;
-    Where top;         ///< the scene file itself
-    std::string error;
+    std::size_t objects = 0;                   ///< objects created so far
+    Where top;                                 ///< the scene file itself
+    std::string error;                         ///< the first error; empty while all is well
 
     /// Records the first error; always returns false.
     bool fail(const Where& where, std::string_view reason);
+    /// What a field or shorthand reader needs to resolve references written at `where`.
     LoadContext context(Node* base, const Where& where) const { return {scene, registry, base, where.file}; }
 };
 
