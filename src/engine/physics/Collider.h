@@ -47,12 +47,14 @@ public:
     void unlink(PhysicsWorld& world);
     /// World centre and rotation (m).
     Pose world_pose() const;
-    btCollisionShape* shape() const { return shape_.get(); }
+    btCollisionShape* shape() const { return shape_.get(); }  ///< the built shape, or nullptr
     float volume() const { return volume_; }   ///< of the built shape (m³)
     /// Stable order for events: object creation id, then the collider's join order.
     std::uint64_t sort_key() const;
-    void set_serial(std::uint32_t s) { serial_ = s; }
+    /// Join order in its world, given once when it first joins (0: never joined).
     std::uint32_t serial() const { return serial_; }
+    void set_serial(std::uint32_t s) { serial_ = s; }
+    /// The body it was last built into (nullptr: static scenery, or not yet built).
     RigidBody* owner() const { return owner_; }
 
 protected:

@@ -23,17 +23,23 @@ vec3 velocity_at(const Collider& c, vec3 point) {
 
 } // namespace
 
+const btManifoldPoint* ContactEvents::deepest(const btPersistentManifold& m) {
+    const btManifoldPoint* best = nullptr;
+    for (int j = 0; j < m.getNumContacts(); ++j)
+        if (!best || m.getContactPoint(j).getDistance() < best->getDistance()) best = &m.getContactPoint(j);
+    return best;
+}
+
 void ContactEvents::collect(btDispatcher& dispatcher) {
     current_.clear();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        // Every point of a manifold belongs to the same pair of colliders: compound children
+        // get manifolds of their own.
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         const PhysicsProxy* p0 = proxy_of(*m->getBody0());
         const PhysicsProxy* p1 = proxy_of(*m->getBody1());
-        if (!p0 || !p1) continue;
-        for (int j = 0; j < m->getNumContacts(); ++j) {
-            const btManifoldPoint& pt = m->getContactPoint(j);
-            add_contact(collider_of(*p0, pt.m_index0), collider_of(*p1, pt.m_index1), pt);
-        }
+        const btManifoldPoint* pt = deepest(*m);
+        if (p0 && p1 && pt) add_contact(collider_of(*p0, pt->m_index0), collider_of(*p1, pt->m_index1), *pt);
     }
     std::sort(current_.begin(), current_.end(), [](const Contact& x, const Contact& y) {
         if (x.key_a != y.key_a) return x.key_a < y.key_a;
@@ -49,22 +55,12 @@ void ContactEvents::collect(btDispatcher& dispatcher) {
 
 void ContactEvents::add_contact(Collider* c0, Collider* c1, const btManifoldPoint& pt) {
     if (!c0 || !c1 || c0 == c1) return;
-    Contact c;
-    c.trigger = c0->is_trigger || c1->is_trigger;
-    c.distance = pt.getDistance();
-    if (c.distance > (c.trigger ? 0.0f : kTouchDistance)) return;
-    c.point = (from_bt(pt.getPositionWorldOnA()) + from_bt(pt.getPositionWorldOnB())) * 0.5f;
-    c.normal = from_bt(pt.m_normalWorldOnB); // from body 1 towards body 0
-    c.a = c0;
-    c.b = c1;
-    c.key_a = c0->sort_key();
-    c.key_b = c1->sort_key();
-    if (c.key_b < c.key_a) {
-        std::swap(c.a, c.b);
-        std::swap(c.key_a, c.key_b);
-        c.normal = -c.normal;
-    }
-    current_.push_back(c);
+    bool trigger = c0->is_trigger || c1->is_trigger;
+    float distance = pt.getDistance();
+    if (distance > (trigger ? 0.0f : kTouchDistance)) return;
+    std::uint64_t k0 = c0->sort_key(), k1 = c1->sort_key();
+    if (k0 < k1) current_.push_back({k0, k1, c0, c1, &pt, distance, trigger, false});
+    else current_.push_back({k1, k0, c1, c0, &pt, distance, trigger, true});
 }
 
 void ContactEvents::compare_with_previous() {
@@ -88,9 +84,12 @@ void ContactEvents::compare_with_previous() {
 }
 
 void ContactEvents::queue(Kind kind, const Contact& c) {
-    Event e{kind, Weak<Collider>(c.a), Weak<Collider>(c.b), Weak<RigidBody>(c.a->owner()),
-            Weak<RigidBody>(c.b->owner()), c.point, c.normal, vec3(0.0f)};
-    if (kind == Kind::CollisionEnter) e.relative_velocity = velocity_at(*c.b, c.point) - velocity_at(*c.a, c.point);
+    Event e{kind, Weak<Collider>(c.a), Weak<Collider>(c.b), Weak<RigidBody>(c.a->owner()), Weak<RigidBody>(c.b->owner())};
+    if (kind == Kind::CollisionEnter) {
+        e.point = (from_bt(c.point->getPositionWorldOnA()) + from_bt(c.point->getPositionWorldOnB())) * 0.5f;
+        e.normal = from_bt(c.point->m_normalWorldOnB) * (c.flipped ? -1.0f : 1.0f); // Bullet's points at body 0
+        e.relative_velocity = velocity_at(*c.b, e.point) - velocity_at(*c.a, e.point);
+    }
     queue_.push_back(std::move(e));
 }
 

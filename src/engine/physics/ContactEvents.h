@@ -12,6 +12,7 @@
 
 class btDispatcher;
 class btManifoldPoint;
+class btPersistentManifold;
 
 namespace engine {
 
@@ -41,9 +42,10 @@ private:
         std::uint64_t key_a = 0, key_b = 0;  // key_a < key_b
         Collider* a = nullptr;
         Collider* b = nullptr;
-        bool trigger = false;
+        const btManifoldPoint* point = nullptr;  // deepest point; valid during collect only
         float distance = 0.0f;
-        vec3 point{0.0f}, normal{0.0f};      // normal points from b towards a
+        bool trigger = false;
+        bool flipped = false;                    // a is the manifold's second object
         bool same_pair(const Contact& o) const { return key_a == o.key_a && key_b == o.key_b; }
     };
     struct Event {
@@ -55,6 +57,7 @@ private:
     };
 
     void add_contact(Collider* c0, Collider* c1, const btManifoldPoint& p);
+    static const btManifoldPoint* deepest(const btPersistentManifold& m);
     void compare_with_previous();
     void queue(Kind kind, const Contact& c);
     void deliver_one(const Event& e);

@@ -67,8 +67,8 @@ public:
     /// Something changed that ray casts must see: bring Bullet up to date before the next one.
     void touch() { dirty_ = true; }
 
-    btDiscreteDynamicsWorld& bullet();
-    ContactEvents& events() { return events_; }
+    btDiscreteDynamicsWorld& bullet();                 ///< for the physics components only
+    ContactEvents& events() { return events_; }        ///< trigger and collision events
     /// Ray cast without bringing Bullet up to date (inside the step), skipping `ignore`.
     bool cast(vec3 origin, vec3 direction, float max_distance, const btCollisionObject* ignore, RaycastHit& hit);
 

@@ -138,14 +138,7 @@ void RigidBody::rebuild(PhysicsWorld& world) {
     BodyShape::Result r = shape_.build(colliders_, node(), explicit_com_ ? &com_ : nullptr);
     com_ = r.center_of_mass;
     inertia_per_kg_ = r.inertia_per_kg;
-    if (!body_) {
-        body_ = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass_, nullptr, r.shape));
-        body_->setUserPointer(&proxy_);
-        body_->setFriction(PhysicsWorld::kObjectFriction);
-        body_->setSleepingThresholds(PhysicsWorld::kSleepLinearSpeed, PhysicsWorld::kSleepAngularSpeed);
-        body_->setLinearVelocity(to_bt(velocity_));
-        body_->setAngularVelocity(to_bt(angular_velocity_));
-    }
+    if (!body_) create_body(r.shape);
     body_->setCollisionShape(r.shape);
     apply_mass();
     written_ = node_pose();
@@ -155,6 +148,15 @@ void RigidBody::rebuild(PhysicsWorld& world) {
     add_to_bullet(world);
     ++frame_generation_;
     dirty_ = false;
+}
+
+void RigidBody::create_body(btCollisionShape* shape) {
+    body_ = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass_, nullptr, shape));
+    body_->setUserPointer(&proxy_);
+    body_->setFriction(PhysicsWorld::kObjectFriction);
+    body_->setSleepingThresholds(PhysicsWorld::kSleepLinearSpeed, PhysicsWorld::kSleepAngularSpeed);
+    body_->setLinearVelocity(to_bt(velocity_));
+    body_->setAngularVelocity(to_bt(angular_velocity_));
 }
 
 void RigidBody::apply_mass() {

@@ -13,6 +13,7 @@
 #include "engine/physics/CollisionFilter.h"
 #include "engine/scene/Registry.h"
 
+class btCollisionShape;
 class btRigidBody;
 
 namespace engine {
@@ -31,7 +32,7 @@ public:
 
     float mass() const { return mass_; }  ///< kg
     void set_mass(float kg);               ///< kg, at least 1e-7
-    bool is_kinematic() const { return kinematic_; }
+    bool is_kinematic() const { return kinematic_; }  ///< follows its node, ignores forces
     /// Kinematic bodies follow their node and ignore forces; switching stops the body.
     void set_kinematic(bool on);
     /// Centre of mass in the node's frame (rotated with it, not scaled) (m).
@@ -39,28 +40,30 @@ public:
     void set_center_of_mass(vec3 local);
     /// Back to the volume-weighted centre of the colliders.
     void reset_center_of_mass();
-    vec3 world_center_of_mass() const;
+    vec3 world_center_of_mass() const;     ///< world (m)
 
     vec3 velocity() const;                  ///< of the centre of mass, world (m/s)
-    void set_velocity(vec3 v);
+    void set_velocity(vec3 v);              ///< m/s, wakes the body
     vec3 angular_velocity() const;          ///< world (rad/s)
-    void set_angular_velocity(vec3 w);
+    void set_angular_velocity(vec3 w);      ///< rad/s, wakes the body
     vec3 point_velocity(vec3 world_point) const;  ///< m/s
     /// Forces act during the next physics step, then are cleared (N, N·m, world).
     void add_force(vec3 force);
     void add_force_at_position(vec3 force, vec3 world_point);
     void add_torque(vec3 torque);
-    bool is_sleeping() const;
-    void wake_up();
+    bool is_sleeping() const;               ///< at rest and skipped by the solver until disturbed
+    void wake_up();                         ///< back into the simulation at once
 
     void on_enable() override;
     void on_disable() override;
 
     // --- used by the physics world, colliders, joints and wheels ---
-    bool in_world() const { return world_ != nullptr; }
+    bool in_world() const { return world_ != nullptr; }  ///< enabled on an active object, in a physics scene
     btRigidBody* bullet() const { return body_.get(); }  ///< nullptr until the first step after joining
+    /// A solid collider joins or leaves this body's shape (rebuilt before the next step).
     void attach(Collider& c);
     void detach(Collider& c);
+    /// The collider behind a compound child index (any index for a single-collider body).
     Collider* collider_at(int child_index) const;
     /// Before a step: builds or rebuilds, follows moved children, takes the node's pose if due.
     void sync(PhysicsWorld& world);
@@ -68,7 +71,9 @@ public:
     void begin_step(float dt);
     /// After a step: a moving dynamic body writes its pose to the node.
     void write_back();
+    /// Leaves Bullet for good (the world is taking it out).
     void unlink(PhysicsWorld& world);
+    /// Velocity at a point as it was before the current step (m/s).
     vec3 pre_step_point_velocity(vec3 world_point) const;
     /// Changes whenever the body frame moves relative to the node (joints re-anchor).
     unsigned frame_generation() const { return frame_generation_; }
@@ -76,6 +81,7 @@ public:
 
 private:
     void rebuild(PhysicsWorld& world);
+    void create_body(btCollisionShape* shape);
     void add_to_bullet(PhysicsWorld& world);
     void remove_from_bullet();
     void apply_mass();

@@ -162,28 +162,29 @@ void WheelCollider::set_friction(const Frame& f, float load, float dt) {
 }
 
 void WheelCollider::end_step(float dt) {
-    if (!grounded_) {
-        spin_in_air(dt);
-    } else {
-        float r = std::max(radius * scale(), 1e-3f);
-        vec3 hub = node().transform_point(center) - node().up() * extension_;
-        vec3 ground = ground_body_ ? ground_body_->point_velocity(hit_.point) : vec3(0.0f);
-        float v = glm::dot(body_->point_velocity(hub) - ground, heading_);
-        float reach = std::max(std::fabs(v), tyre::kMinSlipSpeed);
-        if (locked_ && std::fabs(v) > 0.05f) {
-            spin_ = -v / r;             // the wheel stands while the car slides
-        } else if (spare_torque_ != 0.0f) {
-            float limit = tyre::kMaxForwardSlip * reach / r;
-            spin_ = std::clamp(spin_ + spare_torque_ / inertia(r) * dt, -limit, limit);
-        } else {
-            spin_ = 0.0f;
-        }
-        omega_ = v / r + spin_;
-        forward_slip_ = std::fabs(spin_ * r) / reach;
-    }
+    if (grounded_) spin_on_ground(dt);
+    else spin_in_air(dt);
     ground_body_ = nullptr;
     angle_ = repeat(angle_ + glm::degrees(omega_ * dt), 360.0f);
     rpm_ = omega_ * 60.0f / (2.0f * glm::pi<float>());
+}
+
+void WheelCollider::spin_on_ground(float dt) {
+    float r = std::max(radius * scale(), 1e-3f);
+    vec3 hub = node().transform_point(center) - node().up() * extension_;
+    vec3 ground = ground_body_ ? ground_body_->point_velocity(hit_.point) : vec3(0.0f);
+    float v = glm::dot(body_->point_velocity(hub) - ground, heading_);
+    float reach = std::max(std::fabs(v), tyre::kMinSlipSpeed);
+    if (locked_ && std::fabs(v) > 0.05f) {
+        spin_ = -v / r; // the wheel stands while the car slides
+    } else if (spare_torque_ != 0.0f) {
+        float limit = tyre::kMaxForwardSlip * reach / r;
+        spin_ = std::clamp(spin_ + spare_torque_ / inertia(r) * dt, -limit, limit);
+    } else {
+        spin_ = 0.0f;
+    }
+    omega_ = v / r + spin_;
+    forward_slip_ = std::fabs(spin_ * r) / reach;
 }
 
 float WheelCollider::inertia(float r) const { return 0.5f * std::max(mass, 1e-3f) * r * r; }

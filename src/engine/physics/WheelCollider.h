@@ -67,6 +67,7 @@ private:
     bool probe(PhysicsWorld& world, Frame& f);
     void push_body(const Frame& f, float dt);
     void set_friction(const Frame& f, float load, float dt);
+    void spin_on_ground(float dt);
     void spin_in_air(float dt);
     float inertia(float r) const;  ///< spin inertia of a disc of radius r (kg·m²)
     float scale() const;

@@ -122,3 +122,29 @@ TEST(ConfigurableJoint, WithoutConnectedBodyItHoldsToTheWorld) {
     EXPECT_NEAR(lamp.node().position().y, 6 - 1.5f, 0.02f);
     EXPECT_NEAR(lamp.node().position().x, 3.0f, 0.01f);
 }
+
+TEST(ConfigurableJoint, NewConnectedBodyIsJoinedWhereItIsNow) {
+    PhysicsScene p;
+    p.ground();
+    engine::SceneObject& truck = p.box("Truck", {0, 1, 0}, {2, 1, 4}, 1000);
+    truck.get_component<RigidBody>()->set_kinematic(true);
+    engine::SceneObject& trailer = p.box("Trailer", {0, 1, -5}, {2, 1, 4}, 500);
+    auto& coupling = trailer.add_component<ConfigurableJoint>();
+    coupling.anchor = {0, 0, 2.5f}; // its front end, right at the truck's back
+    coupling.x_motion = coupling.y_motion = coupling.z_motion = JointMotion::Locked;
+    coupling.angular_x_motion = coupling.angular_z_motion = JointMotion::Locked;
+    p.run(1.0f);
+    EXPECT_NEAR(trailer.node().position().z, -5.0f, 0.01f); // held to the world where it stood
+    coupling.connected_body = truck.get_component<RigidBody>();
+    p.h.step(2); // coupled at the next step, where the two stand then
+    for (int i = 0; i < 120; ++i) { // the truck pulls away 4 m
+        truck.node().translate({0, 0, 4.0f / 120}, true);
+        p.h.step();
+    }
+    p.run(0.5f);
+    EXPECT_NEAR(trailer.node().position().z, -1.0f, 0.05f);
+    coupling.connected_body = nullptr; // uncoupled: held where it is now
+    truck.node().translate({0, 0, 10}, true);
+    p.run(1.0f);
+    EXPECT_NEAR(trailer.node().position().z, -1.0f, 0.05f);
+}

@@ -19,7 +19,7 @@ struct Shorthands {
     std::string err;
 
     bool apply(const char* key, const char* text) {
-        engine::LoadContext ctx{p.scene(), p.h.engine().registry()};
+        engine::LoadContext ctx{p.scene(), p.h.engine().registry(), nullptr, "test scene"};
         const auto* s = p.h.engine().registry().shorthand(key);
         return s && (*s)(obj, json::parse(text), ctx, err);
     }

@@ -165,3 +165,20 @@ TEST(RigidBody, BodyBelowAnotherBodyMovesOnItsOwn) {
     EXPECT_NEAR(child.node().position().z, 0.0f, 1e-3f);
     EXPECT_NEAR(child.node().position().y, parent.node().position().y, 1e-3f);
 }
+
+TEST(RigidBody, CollidersScaleWithTheirNodes) {
+    PhysicsScene p;
+    p.ground();
+    engine::SceneObject& crate = p.box("Crate", {0, 5, 0}); // a unit box collider...
+    crate.node().set_local_scale({2, 3, 2});               // ...on a node scaled to 2 × 3 × 2
+    engine::SceneObject& ball = p.object("Ball", {5, 5, 0});
+    ball.node().set_local_scale(vec3(0.5f));
+    ball.add_component<engine::SphereCollider>().radius = 1.0f;
+    ball.add_component<RigidBody>();
+    p.run(3.0f);
+    EXPECT_NEAR(crate.node().position().y, 1.5f, 0.03f);
+    EXPECT_NEAR(ball.node().position().y, 0.5f, 0.03f);
+    crate.node().set_local_scale({2, 1, 2}); // squashed at run time
+    p.run(2.0f);
+    EXPECT_NEAR(crate.node().position().y, 0.5f, 0.03f);
+}

@@ -1,0 +1,208 @@
+// Physics step cost through the engine against raw Bullet stepping the same bodies in the same
+// run: 200 dynamic boxes tumbling onto the ground and two wheeled vehicles driving circles.
+// Each iteration builds the scene afresh (not timed) and times 150 steps (3 s) from the drop,
+// so both sides see the same falling, piling and settling. Prints engine / raw (target <= 1.25).
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RegisterPhysics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/WheelCollider.h"
+
+namespace {
+
+using engine::vec3;
+
+std::atomic<long> g_allocations{0};
+
+constexpr int kSteps = 150;
+constexpr float kStep = engine::Time::kFixedStep;
+constexpr float kBoxMass = 10.0f;
+constexpr float kCarMass = 1500.0f;
+constexpr vec3 kCarSize{2.0f, 0.8f, 4.0f};
+constexpr float kWheelRadius = 0.4f;
+constexpr float kTravel = 0.3f;
+constexpr float kMotorTorque = 600.0f;  // N·m per rear wheel
+constexpr float kSteer = 15.0f;         // degrees, front wheels
+
+/// Where the 200 boxes start: five loose layers of 8 × 5, each layer shifted so they tumble.
+std::vector<vec3> box_spots() {
+    std::vector<vec3> spots;
+    for (int layer = 0; layer < 5; ++layer)
+        for (int i = 0; i < 40; ++i)
+            spots.push_back({float(i % 8) * 1.3f + 0.4f * float(layer % 2), 1.0f + 1.6f * float(layer),
+                             float(i / 8) * 1.3f + 0.3f * float(layer % 3)});
+    return spots;
+}
+
+constexpr vec3 kCarSpots[2] = {{-25.0f, 1.2f, 0.0f}, {25.0f, 1.2f, 0.0f}};
+constexpr vec3 kWheelSpots[4] = {{-1.0f, -0.1f, 1.5f}, {1.0f, -0.1f, 1.5f}, {-1.0f, -0.1f, -1.5f}, {1.0f, -0.1f, -1.5f}};
+
+// ---- through the engine ----
+
+std::unique_ptr<engine::Scene> engine_scene(engine::Engine& e) {
+    auto s = std::make_unique<engine::Scene>(e, "bench");
+    auto& ground = s->create_object("Ground");
+    ground.node().set_position({0, -0.5f, 0});
+    ground.add_component<engine::BoxCollider>().size = {200, 1, 200};
+    for (vec3 p : box_spots()) {
+        auto& o = s->create_object("Box");
+        o.node().set_position(p);
+        o.add_component<engine::BoxCollider>();
+        o.add_component<engine::RigidBody>().set_mass(kBoxMass);
+    }
+    for (vec3 p : kCarSpots) {
+        auto& car = s->create_object("Car");
+        car.node().set_position(p);
+        car.add_component<engine::BoxCollider>().size = kCarSize;
+        car.add_component<engine::RigidBody>().set_mass(kCarMass);
+        for (int i = 0; i < 4; ++i) {
+            auto& o = s->create_object("Wheel", &car.node());
+            o.node().set_local_position(kWheelSpots[i]);
+            auto& w = o.add_component<engine::WheelCollider>();
+            w.radius = kWheelRadius;
+            w.suspension_distance = kTravel;
+            w.suspension_spring = {40000.0f, 4000.0f, 0.5f};
+            w.motor_torque = i >= 2 ? kMotorTorque : 0.0f;
+            w.steer_angle = i < 2 ? kSteer : 0.0f;
+        }
+    }
+    return s;
+}
+
+void engine_steps(benchmark::State& state) {
+    engine::Engine e;
+    engine::register_physics(e);
+    long allocations = 0, frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        e.set_scene(engine_scene(e));
+        e.frame(kStep); // first step builds the Bullet objects
+        state.ResumeTiming();
+        long before = g_allocations.load();
+        for (int i = 1; i < kSteps; ++i) e.frame(kStep);
+        allocations += g_allocations.load() - before;
+        frames += kSteps - 1;
+    }
+    state.counters["allocs_per_step"] = double(allocations) / double(frames);
+}
+
+// ---- raw Bullet ----
+
+struct RawWorld {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    btBoxShape ground_shape{btVector3(100, 0.5f, 100)};
+    btBoxShape box_shape{btVector3(0.5f, 0.5f, 0.5f)};
+    btBoxShape car_shape{engine::to_bt(kCarSize * 0.5f)};
+    btRaycastVehicle::btVehicleTuning tuning;
+    std::unique_ptr<btDefaultVehicleRaycaster> raycaster;
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+    std::vector<std::unique_ptr<btRaycastVehicle>> vehicles;
+
+    RawWorld() {
+        world.setGravity(engine::to_bt(engine::PhysicsWorld::kGravity));
+        add_body(ground_shape, 0.0f, {0, -0.5f, 0});
+        for (vec3 p : box_spots()) add_body(box_shape, kBoxMass, p);
+        raycaster = std::make_unique<btDefaultVehicleRaycaster>(&world);
+        for (vec3 p : kCarSpots) add_vehicle(p);
+    }
+    ~RawWorld() {
+        for (auto& v : vehicles) world.removeAction(v.get());
+        for (auto& b : bodies) world.removeRigidBody(b.get());
+    }
+    btRigidBody& add_body(btCollisionShape& shape, float mass, vec3 p) {
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0) shape.calculateLocalInertia(mass, inertia);
+        auto b = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, &shape, inertia));
+        b->setWorldTransform(btTransform(btQuaternion::getIdentity(), engine::to_bt(p)));
+        b->setFriction(engine::PhysicsWorld::kObjectFriction);
+        b->setDamping(0.0f, 0.05f);
+        b->setSleepingThresholds(engine::PhysicsWorld::kSleepLinearSpeed, engine::PhysicsWorld::kSleepAngularSpeed);
+        world.addRigidBody(b.get());
+        bodies.push_back(std::move(b));
+        return *bodies.back();
+    }
+    void add_vehicle(vec3 p) {
+        btRigidBody& chassis = add_body(car_shape, kCarMass, p);
+        chassis.setActivationState(DISABLE_DEACTIVATION);
+        auto v = std::make_unique<btRaycastVehicle>(tuning, &chassis, raycaster.get());
+        v->setCoordinateSystem(0, 1, 2);
+        for (int i = 0; i < 4; ++i) {
+            v->addWheel(engine::to_bt(kWheelSpots[i]), btVector3(0, -1, 0), btVector3(-1, 0, 0), kTravel,
+                        kWheelRadius, tuning, i < 2);
+            v->applyEngineForce(i >= 2 ? kMotorTorque / kWheelRadius : 0.0f, i);
+            v->setSteeringValue(i < 2 ? btRadians(kSteer) : 0.0f, i);
+        }
+        world.addAction(v.get());
+        vehicles.push_back(std::move(v));
+    }
+};
+
+void raw_bullet_steps(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto raw = std::make_unique<RawWorld>();
+        raw->world.stepSimulation(kStep, 0);
+        state.ResumeTiming();
+        for (int i = 1; i < kSteps; ++i) raw->world.stepSimulation(kStep, 0);
+        state.PauseTiming();
+        raw.reset();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(engine_steps)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(raw_bullet_steps)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+/// Prints as usual and keeps each benchmark's real time per iteration.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration) times_[r.run_name.function_name] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double time(const std::string& name) const {
+        auto it = times_.find(name);
+        return it == times_.end() ? 0.0 : it->second;
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+} // namespace
+
+// The replacement pair below is matched; GCC cannot see that through malloc/free.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    double ours = reporter.time("engine_steps"), raw = reporter.time("raw_bullet_steps");
+    if (ours > 0 && raw > 0) std::printf("engine / raw Bullet = %.3f (target <= 1.25)\n", ours / raw);
+    benchmark::Shutdown();
+    return 0;
+}
