@@ -43,7 +43,7 @@ void Trailer2::approach(const engine::Weak<engine::Node>& cover, engine::quat ta
 }
 
 void Trailer2::describe(engine::TypeBuilder<Trailer2>& t) {
-    t.required("keyControllerScript", &Trailer2::keyControllerScript);
+    t.field("keyControllerScript", &Trailer2::keyControllerScript);
     t.required("cover0", &Trailer2::cover0);
     t.required("cover1", &Trailer2::cover1);
     t.required("cover2", &Trailer2::cover2);

@@ -1,0 +1,139 @@
+#include "game/vehicles/Trailer.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/ui/Image.h"
+#include "game/vehicles/ONOFFTruckCrane.h"
+
+namespace game::vehicles {
+
+void Trailer::start() {
+    rotValue.assign(wCol.size(), 0.0f);
+    const engine::Node* com = centerOfMass.get();
+    engine::RigidBody* body = object().get_component<engine::RigidBody>();
+    if (com && body) body->set_center_of_mass(com->local_position() * node().local_scale());
+}
+
+void Trailer::update() {
+    WheelTrailer();
+    measure();
+    onKey = dist < kReach && key_joinTrailer_Bool;
+    if (engine::Image* icon = iconPoint.get()) icon->set_enabled(onKey);
+    coupling_key();
+}
+
+void Trailer::measure() {
+    const engine::SceneObject* ours = pointTrailer.get();
+    const engine::SceneObject* theirs = pointTruck.get();
+    if (ours && theirs) dist = glm::distance(ours->node().position(), theirs->node().position());
+}
+
+void Trailer::coupling_key() {
+    const KeyController* keys = keyControllerScript.get();
+    if (!keys || !input().pressed(keys->joinTrailer) || !truck_running()) return;
+    if (key_joinTrailer_Bool && onKey) {
+        if (engine::Image* icon = iconPoint.get()) icon->set_enabled(false);
+        key_joinTrailer_Bool = false;
+        JointTrailerTruckON();
+        play_coupling_sound();
+    } else if (!key_joinTrailer_Bool) {
+        key_joinTrailer_Bool = true; // uncoupling works at any distance
+        JointTrailerTruckOFF();
+        play_coupling_sound();
+    }
+}
+
+bool Trailer::truck_running() const {
+    const ONOFFTruckCrane* board = oNOFFTruckCraneScript.get();
+    return board && !board->startTruck_Bool;
+}
+
+void Trailer::play_coupling_sound() {
+    if (engine::AudioSource* s = soundTrailer.get()) s->play_one_shot(soundTrailer_Clip, 1.0f);
+}
+
+void Trailer::JointTrailerTruckON() {
+    if (engine::ConfigurableJoint* j = trailerJoint.get()) j->connected_body = truck;
+    set_stand(standTrailer_UP);
+    motorTrailer = kCoupledTorque;
+}
+
+void Trailer::JointTrailerTruckOFF() {
+    if (engine::ConfigurableJoint* j = trailerJoint.get()) j->connected_body = nullptr;
+    set_stand(standTrailer_DOWN);
+    motorTrailer = 0.0f;
+}
+
+void Trailer::set_stand(engine::vec3 local_position) {
+    if (engine::SceneObject* stand = standTrailer.get()) stand->node().set_local_position(local_position);
+}
+
+void Trailer::fixed_update() {
+    for (const auto& w : wCol)
+        if (engine::WheelCollider* col = w.get()) col->motor_torque = col->is_grounded() ? motorTrailer : 0.0f;
+}
+
+void Trailer::WheelTrailer() {
+    // Only wheels that have a mesh and a spin angle: a short wTransform leaves the rest alone.
+    std::size_t n = std::min({wCol.size(), wTransform.size(), rotValue.size()});
+    for (std::size_t i = 0; i < n; ++i) pose_wheel(i, node().local_scale().y, time().delta);
+}
+
+void Trailer::pose_wheel(std::size_t i, float k, float t) {
+    engine::WheelCollider* col = wCol[i].get();
+    engine::Node* mesh = wTransform[i].get();
+    if (!col || !mesh) return;
+    engine::vec3 c = col->node().transform_point(col->center);
+    engine::vec3 u = col->node().up();
+    engine::RaycastHit hit;
+    engine::PhysicsWorld* world = engine::PhysicsWorld::of(scene());
+    // The ray looks for the ground, so the trailer's own colliders are not in its way.
+    float reach = (col->suspension_distance + col->radius) * k;
+    if (world && world->raycast(c, -u, reach, hit, object().get_component<engine::RigidBody>()))
+        mesh->set_position(hit.point + u * col->radius * k);
+    else
+        mesh->set_position(c - u * col->suspension_distance * k);
+    engine::quat q = col->node().rotation();
+    // The roll is the quaternion's z component itself, read as degrees; no steer enters.
+    mesh->set_rotation(q * engine::euler(rotValue[i], 0.0f, q.z));
+    rotValue[i] += col->rpm() * kSpinFactor * t;
+}
+
+// The trailer comes as a prefab: the key record, the switchboard, the truck and its coupling
+// point are the scene's, set by the placement.
+void Trailer::describe(engine::TypeBuilder<Trailer>& t) {
+    t.field("keyControllerScript", &Trailer::keyControllerScript);
+    t.field("oNOFFTruckCraneScript", &Trailer::oNOFFTruckCraneScript);
+    t.field("rbTrailer", &Trailer::rbTrailer);
+    t.field("wTransform", &Trailer::wTransform);
+    t.field("wCol", &Trailer::wCol);
+    t.field("centerOfMass", &Trailer::centerOfMass);
+    t.field("motorTrailer", &Trailer::motorTrailer);
+    t.hidden("rotValue", &Trailer::rotValue);
+    t.field("iconPoint", &Trailer::iconPoint);
+    t.field("pointTruck", &Trailer::pointTruck);
+    t.field("pointTrailer", &Trailer::pointTrailer);
+    t.hidden("dist", &Trailer::dist);
+    t.field("onKey", &Trailer::onKey);
+    t.field("key_joinTrailer_Bool", &Trailer::key_joinTrailer_Bool);
+    t.field("truck", &Trailer::truck);
+    t.required("trailerJoint", &Trailer::trailerJoint);
+    t.field("standTrailer", &Trailer::standTrailer);
+    t.field("standTrailer_UP", &Trailer::standTrailer_UP);
+    t.field("standTrailer_DOWN", &Trailer::standTrailer_DOWN);
+    t.field("soundTrailer", &Trailer::soundTrailer);
+    t.field("soundTrailer_Clip", &Trailer::soundTrailer_Clip);
+    t.op("WheelTrailer", &Trailer::WheelTrailer);
+    t.op("JointTrailerTruckON", &Trailer::JointTrailerTruckON);
+    t.op("JointTrailerTruckOFF", &Trailer::JointTrailerTruckOFF);
+}
+
+} // namespace game::vehicles

@@ -1,0 +1,88 @@
+#pragma once
+// The coupling trailer: the coupling key joins it to the truck's body through its configurable
+// joint when the two coupling points are within reach and the truck's engine runs, and parts them
+// again; the landing stand goes up and down with it; the wheel meshes are seated on the ground by
+// ray casts and spun from their wheels.
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/Node.h"
+#include "engine/core/SceneObject.h"
+#include "engine/scene/Registry.h"
+#include "game/crane/KeyController.h"
+
+namespace engine {
+class AudioSource;
+class ConfigurableJoint;
+class Image;
+class RigidBody;
+class WheelCollider;
+} // namespace engine
+
+namespace game::vehicles {
+
+class ONOFFTruckCrane;
+
+class Trailer : public engine::Component {
+public:
+    static constexpr float kReach = 0.1f;         ///< coupling points closer than this may couple, world units
+    static constexpr float kCoupledTorque = 0.01f; ///< motor torque of every grounded wheel while coupled, N m
+    static constexpr float kSpinFactor = 4.0f;    ///< mesh spin per rpm per second, degrees
+
+    engine::Weak<KeyController> keyControllerScript;     ///< source of the key joinTrailer
+    engine::Weak<ONOFFTruckCrane> oNOFFTruckCraneScript; ///< its startTruck_Bool says the truck's engine is off
+    engine::Weak<engine::RigidBody> rbTrailer;           ///< kept for the scenes; start uses the body on this object
+    std::vector<engine::Weak<engine::Node>> wTransform;  ///< wheel meshes, index for index with wCol
+    std::vector<engine::Weak<engine::WheelCollider>> wCol; ///< the trailer's wheels
+    engine::Weak<engine::Node> centerOfMass;             ///< its local position, scaled by ours, is the centre of mass
+    float motorTrailer = 0.0f;                           ///< torque of every grounded wheel, N m
+private:
+    std::vector<float> rotValue;                         ///< spin of each wheel mesh, degrees, never wrapped
+public:
+    engine::Weak<engine::Image> iconPoint;               ///< hint icon, shown while coupling is possible
+    engine::Weak<engine::SceneObject> pointTruck;        ///< coupling point on the truck
+    engine::Weak<engine::SceneObject> pointTrailer;      ///< coupling point on the trailer
+private:
+    float dist = 0.0f;                                   ///< last measured distance between the points, world units
+public:
+    bool onKey = false;                                  ///< coupling is possible this frame
+    bool key_joinTrailer_Bool = true;                    ///< uncoupled: the next accepted key press couples
+    engine::Weak<engine::RigidBody> truck;               ///< the truck's body, the joint's partner while coupled
+    engine::Weak<engine::ConfigurableJoint> trailerJoint; ///< the coupling joint
+    engine::Weak<engine::SceneObject> standTrailer;      ///< the landing stand
+    engine::vec3 standTrailer_UP{0.0f};                  ///< stand's local position while coupled, world units
+    engine::vec3 standTrailer_DOWN{0.0f};                ///< stand's local position while uncoupled, world units
+    engine::Weak<engine::AudioSource> soundTrailer;      ///< plays the coupling sound
+    engine::AudioClip soundTrailer_Clip;                 ///< the coupling and uncoupling sound
+
+    /// Spin angles and the centre of mass.
+    void start() override;
+    /// Wheel poses, then the coupling key.
+    void update() override;
+    /// Torque of every grounded wheel.
+    void fixed_update() override;
+
+    /// Seats each wheel mesh on the ground below its wheel, or hangs it at full suspension, and spins it.
+    void WheelTrailer();
+    /// Joins the truck, raises the stand, drives the wheels.
+    void JointTrailerTruckON();
+    /// Parts from the truck, lowers the stand, stops the wheels.
+    void JointTrailerTruckOFF();
+
+    static void describe(engine::TypeBuilder<Trailer>& t);
+
+private:
+    /// The distance between the coupling points, kept when a point is missing.
+    void measure();
+    void coupling_key();
+    bool truck_running() const;
+    void play_coupling_sound();
+    void set_stand(engine::vec3 local_position);
+    /// WheelTrailer for wheel i with scale k and frame time t.
+    void pose_wheel(std::size_t i, float k, float t);
+};
+
+} // namespace game::vehicles
