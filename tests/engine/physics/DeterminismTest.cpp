@@ -1,10 +1,12 @@
-// The same scenario run twice gives bit-identical poses.
+// The same scenario run twice gives bit-identical poses and the same scenario-runner hash.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
 #include "PhysicsTestSupport.h"
+#include "engine/app/StateHash.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/WheelCollider.h"
 
@@ -12,8 +14,13 @@ using namespace physics_test;
 
 namespace {
 
+struct Outcome {
+    std::vector<float> poses;  // position and rotation of every object, in creation order
+    std::uint64_t hash = 0;    // what the runner's `hash` prints
+};
+
 /// A pile of boxes, a driven and steered car and a swinging hook, run for four seconds.
-std::vector<float> run_scenario() {
+Outcome run_scenario() {
     PhysicsScene p;
     p.ground();
     for (int i = 0; i < 30; ++i) p.box("Box", {float(i % 3) * 0.9f, 1.0f + float(i) * 1.1f, float(i % 5) * 0.2f});
@@ -33,20 +40,22 @@ std::vector<float> run_scenario() {
     rope.linear_limit.limit = 1.5f;
     hook.get_component<engine::RigidBody>()->set_velocity({2, 0, 1});
     p.run(4.0f);
-    std::vector<float> poses;
+    Outcome out;
     for (auto& o : p.scene().objects()) {
         vec3 x = o->node().position();
         quat q = o->node().rotation();
-        poses.insert(poses.end(), {x.x, x.y, x.z, q.x, q.y, q.z, q.w});
+        out.poses.insert(out.poses.end(), {x.x, x.y, x.z, q.x, q.y, q.z, q.w});
     }
-    return poses;
+    out.hash = engine::state_hash(&p.scene(), p.h.engine().prefs());
+    return out;
 }
 
 } // namespace
 
-TEST(Determinism, TwoRunsGiveTheSamePoses) {
-    std::vector<float> first = run_scenario();
-    std::vector<float> second = run_scenario();
-    ASSERT_EQ(first.size(), second.size());
-    EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(float)), 0);
+TEST(Determinism, TwoRunsGiveTheSamePosesAndHash) {
+    Outcome first = run_scenario();
+    Outcome second = run_scenario();
+    ASSERT_EQ(first.poses.size(), second.poses.size());
+    EXPECT_EQ(std::memcmp(first.poses.data(), second.poses.data(), first.poses.size() * sizeof(float)), 0);
+    EXPECT_EQ(first.hash, second.hash);
 }
