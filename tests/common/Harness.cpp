@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/SceneLoader.h"
 
 namespace testing_support {
 
@@ -16,6 +17,32 @@ Harness::Harness() {
 Harness::~Harness() {
     std::error_code ec;
     std::filesystem::remove_all(temp_, ec);
+}
+
+namespace {
+bool take(engine::Engine& e, std::unique_ptr<engine::Scene> scene) {
+    if (!scene) return false;
+    e.set_scene(std::move(scene));
+    return true;
+}
+} // namespace
+
+bool Harness::load_text(std::string_view json) {
+    load_error_.clear();
+    engine::ContentDir content(engine::default_content_dir());
+    return take(engine_, engine::load_scene_text(engine_, content, json, load_error_));
+}
+
+bool Harness::load_file(const std::filesystem::path& file) {
+    load_error_.clear();
+    engine::ContentDir content(engine::default_content_dir());
+    return take(engine_, engine::load_scene_file(engine_, content, file, load_error_));
+}
+
+bool Harness::load(const std::string& name) {
+    load_error_.clear();
+    engine::ContentDir content(engine::default_content_dir());
+    return take(engine_, engine::load_scene_by_name(engine_, content, name, load_error_));
 }
 
 void Harness::step(int n) {

@@ -3,6 +3,7 @@
 // every component registered, a scene from a file or inline JSON, frames, keys, axes, operations.
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -20,6 +21,15 @@ public:
     /// Temporary folder for this test's preferences and files; removed afterwards.
     const std::filesystem::path& temp_dir() const { return temp_; }
 
+    /// Makes the scene described by inline JSON current; false (with the error in
+    /// load_error()) when it cannot load. Prefabs come from the game's content folder.
+    bool load_text(std::string_view json);
+    /// The same for a scene file anywhere on disk.
+    bool load_file(const std::filesystem::path& file);
+    /// A scene of the game's content folder by name.
+    bool load(const std::string& name);
+    const std::string& load_error() const { return load_error_; }
+
     /// Runs n frames of the fixed frame time (1/60 s unless changed).
     void step(int n = 1);
     void set_frame_time(float dt) { frame_time_ = dt; }
@@ -32,6 +42,7 @@ private:
     engine::Engine engine_;
     std::filesystem::path temp_;
     float frame_time_ = 1.0f / 60.0f;
+    std::string load_error_;
 };
 
 } // namespace testing_support

@@ -34,9 +34,16 @@ bool Engine::load_scene_now(const std::string& name) {
     if (!scene_factory_) {
         last_load_error_ = "no scene factory is set; cannot load \"" + name + "\"";
     } else {
-        scene_.reset();
-        if (auto s = scene_factory_(*this, name, last_load_error_)) {
+        // The new scene is built beside the old one, so a scene that cannot load leaves the
+        // player where they were instead of in an empty world.
+        // Its components are created only once the old scene is gone, so hooks run in the
+        // order a load promises: the old scene's destroys, then the new scene's creates.
+        holding_creates_ = true;
+        auto s = scene_factory_(*this, name, last_load_error_);
+        holding_creates_ = false;
+        if (s) {
             set_scene(std::move(s));
+            scene_->run_creates();
             return true;
         }
     }

@@ -34,7 +34,8 @@ public:
 
     Scene* scene() { return scene_.get(); }
     void set_scene_factory(SceneFactory f) { scene_factory_ = std::move(f); }
-    /// Loads a scene now (start-up, tests). Logs and returns false when it cannot be built.
+    /// Loads a scene now (start-up, tests). Logs and returns false when it cannot be built; the
+    /// current scene then stays.
     bool load_scene_now(const std::string& name);
     /// Loads a scene at the start of the next frame, after the current frame ends.
     void load_scene(const std::string& name) { pending_load_ = name; }
@@ -54,6 +55,8 @@ public:
 
     void quit() { quit_requested_ = true; }
     bool quit_requested() const { return quit_requested_; }
+    /// True while a scene is being built by load_scene_now: its components wait to be created.
+    bool holding_creates() const { return holding_creates_; }
     /// Last error of a scene load (for the runner's exit code).
     const std::string& last_load_error() const { return last_load_error_; }
 
@@ -71,6 +74,7 @@ private:
     std::string pending_load_;
     std::string last_load_error_;
     bool quit_requested_ = false;
+    bool holding_creates_ = false;
 };
 
 } // namespace engine

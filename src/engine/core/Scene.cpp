@@ -87,13 +87,13 @@ void Scene::add_service(std::unique_ptr<SceneService> service) { services_.push_
 
 void Scene::set_loading(bool loading) {
     loading_ = loading;
-    if (!loading_) run_creates();
+    if (!loading_ && !engine_->holding_creates()) run_creates();
 }
 
 void Scene::register_component(Component& c) {
     components_.push_back(&c);
     to_create_.push_back(&c);
-    if (!loading_) run_creates();
+    if (!loading_ && !engine_->holding_creates()) run_creates();
 }
 
 void Scene::run_creates() {

@@ -51,5 +51,27 @@ TEST(Deferred, ASceneLoadTakesEffectAtTheStartOfTheNextFrame) {
                                 "second.update", "second.late"}));
 }
 
+TEST(Deferred, ASceneThatCannotLoadLeavesTheCurrentOneRunning) {
+    Events ev;
+    testing_support::Harness h;
+    h.engine().set_scene_factory([&](Engine& e, const std::string& name, std::string& error) -> std::unique_ptr<Scene> {
+        if (name == "broken") {
+            error = "broken.json: objects[0]: no good";
+            return nullptr;
+        }
+        auto scene = std::make_unique<Scene>(e, name);
+        scene->create_object("In" + name).add_component<Recorder>(ev, name);
+        return scene;
+    });
+    ASSERT_TRUE(h.engine().load_scene_now("first"));
+    h.step();
+    take(ev);
+    h.engine().load_scene("broken");
+    h.step();
+    EXPECT_EQ(h.scene().name(), "first");
+    EXPECT_EQ(take(ev), (Events{"first.fixed", "first.update", "first.late"})) << "the old scene runs on, untouched";
+    EXPECT_EQ(h.engine().last_load_error(), "broken.json: objects[0]: no good");
+}
+
 } // namespace
 } // namespace core_test
