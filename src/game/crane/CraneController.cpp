@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "game/crane/HookCrane.h"
+#include "game/vehicles/ONOFFTruckCrane.h"
 
 namespace game::crane {
 
@@ -138,7 +139,12 @@ void CraneController::SoundPitchCraneON() {
     engine_sound->set_pitch(engine::lerp(engine_sound->pitch, kCraneEnginePitch, frame_time() * kCranePitchRate));
 }
 
-// The hook report: it goes to the machine mode switch, which comes later.
-void CraneController::CheckIsKin() {}
+// True exactly while the hook is stowed; the switch takes its crane key only then. A yard without
+// a mode switch (the crane powered from the start) has no one to tell.
+void CraneController::CheckIsKin() {
+    vehicles::ONOFFTruckCrane* mode_switch = oNOFFTruckCraneScripr.get();
+    const auto* body = hook->get_component<engine::RigidBody>();
+    if (mode_switch && body) mode_switch->checkOoOffCraneTruck = body->is_kinematic();
+}
 
 } // namespace game::crane

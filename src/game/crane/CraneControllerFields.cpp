@@ -1,6 +1,7 @@
 // CraneController's field table, in declaration order, and its operations.
 #include "game/crane/CraneController.h"
 #include "game/crane/HookCrane.h"
+#include "game/vehicles/ONOFFTruckCrane.h"
 
 namespace game::crane {
 
@@ -21,6 +22,7 @@ struct CraneControllerTable {
 
 void CraneControllerTable::describe_boom(Builder& t) {
     t.field("keyControllerScript", &T::keyControllerScript);
+    t.field("oNOFFTruckCraneScripr", &T::oNOFFTruckCraneScripr);
     t.field("InfoPanelCraneScript", &T::InfoPanelCraneScript);
     t.field("carControllerCraneScript", &T::carControllerCraneScript);
     t.required("rotationCrane", &T::rotationCrane);

@@ -201,6 +201,7 @@ TEST(CraneDispatch, ACranePlacedWithoutKeysPanelOrCarrierStillWorksItsButtons) {
     rig.crane->keyControllerScript = nullptr;
     rig.crane->InfoPanelCraneScript = nullptr;
     rig.crane->carControllerCraneScript = nullptr;
+    rig.crane->oNOFFTruckCraneScripr = nullptr;
     rig.crane->onOffCrane_Bool = true;
     for (const Button& b : kButtons) (rig.crane->*b.press)();
     rig.hold(KeyCode::G);

@@ -107,6 +107,9 @@ void CraneRig::build_carrier() {
     controller.set_enabled(false);
     controller.audioSourceCar = engineSound;
     crane->carControllerCraneScript = &controller;
+    modeSwitch = &scene().create_object("Switch").add_component<game::vehicles::ONOFFTruckCrane>();
+    modeSwitch->set_enabled(false);
+    crane->oNOFFTruckCraneScripr = modeSwitch;
 }
 
 void CraneRig::build_hook() {

@@ -13,6 +13,7 @@
 #include "game/crane/CraneController.h"
 #include "game/crane/HookCrane.h"
 #include "game/crane/KeyController.h"
+#include "game/vehicles/ONOFFTruckCrane.h"
 
 namespace crane_test {
 
@@ -49,6 +50,7 @@ public:
     game::KeyController* keys = nullptr;
     game::crane::CraneController* crane = nullptr;
     game::crane::HookCrane* hookCrane = nullptr;
+    game::vehicles::ONOFFTruckCrane* modeSwitch = nullptr; ///< idle: only told the hook state
     engine::Node* turntable = nullptr;
     engine::Node* boom = nullptr;
     std::array<engine::Node*, 4> sections{};

@@ -205,6 +205,19 @@ TEST(HookCrane, AStowWhileStowedPutsTheHookBackOnItsRestPoint) {
     EXPECT_EQ(joints(rig), 1) << "stow and release in one frame leave one joint";
 }
 
+TEST(HookCrane, TheSwitchLearnsEveryFrameWhetherTheHookIsStowed) {
+    CraneRig rig;
+    rig.modeSwitch->checkOoOffCraneTruck = false;
+    rig.frame();
+    EXPECT_TRUE(rig.modeSwitch->checkOoOffCraneTruck);
+    rig.power_and_arm();
+    rig.frame();
+    EXPECT_FALSE(rig.modeSwitch->checkOoOffCraneTruck);
+    rig.crane->hokkapat();
+    rig.frame();
+    EXPECT_TRUE(rig.modeSwitch->checkOoOffCraneTruck);
+}
+
 TEST(HookButtonsCrane, OnlyTheButtonForTheHooksStateIsOffered) {
     CraneRig rig;
     auto& release = rig.h.scene().create_object("ReleaseButton");
