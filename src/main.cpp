@@ -1,4 +1,5 @@
-// Boomyard: parses the command line, sets up the engine and runs the game.
+// Boomyard: parses the command line, sets up the engine and runs the game, in a window or
+// headless.
 #include <iostream>
 
 #include "engine/app/HeadlessApp.h"
@@ -7,11 +8,45 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneLoader.h"
 #include "register_all.h"
+#ifdef BOOMYARD_HAS_WINDOW
+#include "engine/app/sdl/WindowApp.h"
+#endif
 
 namespace {
 
-/// The menu scene the game opens with.
-constexpr const char* kStartScene = "giris";
+/// The scene the game opens with until the menus exist: the truck-crane yard.
+constexpr const char* kStartScene = "crane_yard";
+
+void set_up(engine::Engine& engine, const engine::AppOptions& options, bool headless) {
+    engine.set_prefs(std::make_unique<engine::Prefs>(engine::Prefs::open(options.data_dir)));
+    engine::register_audio(engine, {.mute = options.mute, .headless = headless, .wav_path = options.wav.string()});
+    register_all(engine);
+    engine.set_scene_factory(engine::content_scene_factory(engine::ContentDir(options.content)));
+}
+
+#ifdef BOOMYARD_HAS_WINDOW
+int run_windowed(engine::Engine& engine, const engine::AppOptions& options) {
+    if (!options.script.empty()) {
+        std::cerr << "boomyard: --script runs headless only; add --headless\n";
+        return engine::kExitBadInput;
+    }
+    if (!engine::load_start_scene(engine, options, kStartScene)) return engine::kExitBadInput;
+    engine::WindowOptions w;
+    w.fullscreen = options.display == engine::DisplayMode::Fullscreen;
+    if (options.size) {
+        w.width = options.size->width;
+        w.height = options.size->height;
+    }
+    w.quality = options.quality;
+    w.frames = options.frames.value_or(0);
+    w.screenshot = options.screenshot;
+    w.data_dir = options.data_dir;
+    w.save_prefs = [&engine] { engine.prefs().save(); };
+    int code = engine::run_window(engine, w);
+    engine.prefs().save();
+    return code;
+}
+#endif
 
 } // namespace
 
@@ -20,13 +55,16 @@ int main(int argc, char** argv) {
     if (const int* code = std::get_if<int>(&parsed)) return *code;
     const engine::AppOptions& options = std::get<engine::AppOptions>(parsed);
 
+#ifdef BOOMYARD_HAS_WINDOW
+    const bool headless = options.headless;
+#else
+    const bool headless = true;
+    if (!options.headless) std::cerr << "boomyard: built without a window; running headless\n";
+#endif
     engine::Engine engine;
-    engine.set_prefs(std::make_unique<engine::Prefs>(engine::Prefs::open(options.data_dir)));
-    // No window yet, so no sound card either: the mix still goes to --wav when asked.
-    engine::register_audio(engine, {.mute = options.mute, .headless = true, .wav_path = options.wav.string()});
-    register_all(engine);
-    engine.set_scene_factory(engine::content_scene_factory(engine::ContentDir(options.content)));
-
-    if (!options.headless) std::cerr << "boomyard: the window is not wired in yet; running headless\n";
+    set_up(engine, options, headless);
+#ifdef BOOMYARD_HAS_WINDOW
+    if (!headless) return run_windowed(engine, options);
+#endif
     return engine::run_headless(engine, options, kStartScene, std::cout, std::cerr);
 }

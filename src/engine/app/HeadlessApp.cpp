@@ -15,18 +15,6 @@ namespace {
 /// Largest script read (bytes).
 constexpr std::uintmax_t kMaxScriptBytes = 16u << 20;
 
-bool load_first_scene(Engine& engine, const AppOptions& options, const std::string& start_scene) {
-    if (options.scene_file.empty()) return engine.load_scene_now(options.scene.empty() ? start_scene : options.scene);
-    std::string error;
-    auto scene = load_scene_file(engine, ContentDir(options.content), options.scene_file, error);
-    if (!scene) {
-        Log::write("scene load failed: " + error);
-        return false;
-    }
-    engine.set_scene(std::move(scene));
-    return true;
-}
-
 bool read_script(const std::filesystem::path& file, std::string& text, std::ostream& err) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(file, ec);
@@ -55,10 +43,22 @@ int run_frames(Engine& engine, const AppOptions& options, std::ostream& out, std
 
 } // namespace
 
+bool load_start_scene(Engine& engine, const AppOptions& options, const std::string& start_scene) {
+    if (options.scene_file.empty()) return engine.load_scene_now(options.scene.empty() ? start_scene : options.scene);
+    std::string error;
+    auto scene = load_scene_file(engine, ContentDir(options.content), options.scene_file, error);
+    if (!scene) {
+        Log::write("scene load failed: " + error);
+        return false;
+    }
+    engine.set_scene(std::move(scene));
+    return true;
+}
+
 int run_headless(Engine& engine, const AppOptions& options, const std::string& start_scene, std::ostream& out,
                  std::ostream& err) {
     Log::take(); // the script's first `log` shows what this run wrote
-    if (!load_first_scene(engine, options, start_scene)) return kExitBadInput;
+    if (!load_start_scene(engine, options, start_scene)) return kExitBadInput;
     const int code = run_frames(engine, options, out, err);
     const bool saved = engine.prefs().save();
     return code != 0 ? code : saved ? 0 : 1;

@@ -8,6 +8,10 @@
 
 namespace engine {
 
+/// Loads the scene of `options` (--scene-file, else --scene, else `start_scene`); false, with
+/// the reason in the log, when it cannot load.
+bool load_start_scene(Engine& engine, const AppOptions& options, const std::string& start_scene);
+
 /// Loads the scene of `options` (--scene-file, else --scene, else `start_scene`), runs the
 /// --script and then --frames frames at --fixed-dt (with neither, runs until the game quits),
 /// then saves the preferences. Returns 0; kExitBadInput when the scene cannot load, the script

@@ -35,8 +35,4 @@ Component& SceneObject::add_component(std::unique_ptr<Component> c) {
     return ref;
 }
 
-void SceneObject::erase_destroyed_components() {
-    std::erase_if(components_, [](const std::unique_ptr<Component>& c) { return c->pending_destroy_; });
-}
-
 } // namespace engine

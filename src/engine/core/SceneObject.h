@@ -50,8 +50,6 @@ public:
 
 private:
     friend class Scene;
-    void notify_active_changed(bool was_active);
-    void erase_destroyed_components();
 
     Scene* scene_;
     std::string name_;
