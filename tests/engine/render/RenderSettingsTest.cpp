@@ -29,7 +29,7 @@ struct LoadedScene {
 
 TEST(GraphicsQuality, EachLevelSetsShadowsMultisamplingAndScale) {
     struct Case { int level; bool shadows; int samples; float scale; const char* name; };
-    const Case cases[] = {{0, false, 0, 0.7f, "Low"}, {1, false, 4, 1.0f, "Medium"}, {2, true, 4, 1.0f, "High"}};
+    const Case cases[] = {{0, false, 0, 0.7f, "Low"}, {1, false, 2, 1.0f, "Medium"}, {2, true, 4, 1.0f, "High"}};
     GraphicsSettings g;
     for (const Case& c : cases) {
         g.set_quality(c.level);

@@ -66,7 +66,7 @@ void WindowRun::draw() {
     int dw = 0, dh = 0, ww = 0, wh = 0;
     window.drawable_size(dw, dh);
     window.size(ww, wh);
-    renderer.render(engine.scene(), dw, dh, static_cast<float>(engine.time().now));
+    renderer.render(engine.scene(), dw, dh);
 #ifdef BOOMYARD_HAS_UI_LAYER
     ui.draw(engine.scene(), ww, wh);
 #endif

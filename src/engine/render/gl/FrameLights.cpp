@@ -40,15 +40,26 @@ void FrameLights::gather(const Scene& scene, vec3 eye, vec3 forward) {
     }
 }
 
-void FrameLights::apply(ShaderProgram& p) const {
-    auto count = static_cast<GLsizei>(position.size());
+void FrameLights::apply_sun(ShaderProgram& p, vec3 sun_tint) const {
     p.set("u_sun_dir", to_sun);
-    p.set("u_sun_color", sun_color);
+    p.set("u_sun_color", sun_color * sun_tint);
+}
+
+void FrameLights::apply_near(ShaderProgram& p, vec3 centre, float radius) {
+    near_position_.clear(), near_color_.clear(), near_direction_.clear();
+    for (std::size_t i = 0; i < position.size(); ++i) {
+        float reach = position[i].w + radius;
+        if (glm::dot(vec3(position[i]) - centre, vec3(position[i]) - centre) >= reach * reach) continue;
+        near_position_.push_back(position[i]);
+        near_color_.push_back(color[i]);
+        near_direction_.push_back(direction[i]);
+    }
+    auto count = static_cast<GLsizei>(near_position_.size());
     p.set("u_light_count", static_cast<int>(count));
     if (!count) return;
-    glUniform4fv(p.location("u_light_pos"), count, glm::value_ptr(position[0]));
-    glUniform4fv(p.location("u_light_color"), count, glm::value_ptr(color[0]));
-    glUniform4fv(p.location("u_light_dir"), count, glm::value_ptr(direction[0]));
+    glUniform4fv(p.location("u_light_pos"), count, glm::value_ptr(near_position_[0]));
+    glUniform4fv(p.location("u_light_color"), count, glm::value_ptr(near_color_[0]));
+    glUniform4fv(p.location("u_light_dir"), count, glm::value_ptr(near_direction_[0]));
 }
 
 } // namespace engine::gl

@@ -24,8 +24,14 @@ struct FrameLights {
 
     /// Gathers the lights of `scene` for a camera at `eye` looking along `forward`.
     void gather(const Scene& scene, vec3 eye, vec3 forward);
-    /// Sets the light uniforms of the surface program (in use).
-    void apply(ShaderProgram& program) const;
+    /// Sets the sun's uniforms of the surface program (in use), its colour times `sun_tint`.
+    void apply_sun(ShaderProgram& program, vec3 sun_tint) const;
+    /// Sets the lamp uniforms to the lamps that reach a sphere at `centre` of `radius` (the
+    /// next draw), so each pixel only loops over lamps that can light it.
+    void apply_near(ShaderProgram& program, vec3 centre, float radius);
+
+private:
+    std::vector<vec4> near_position_, near_color_, near_direction_;
 };
 
 } // namespace engine::gl

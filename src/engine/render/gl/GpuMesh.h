@@ -16,6 +16,8 @@ public:
     /// Uploads `data` (replacing what was there); `dynamic` for data refilled every frame.
     void upload(const MeshData& data, bool dynamic = false);
     void draw() const;
+    /// Draws `count` indices from index `first`.
+    void draw_range(int first, int count) const;
     bool empty() const { return count_ == 0; }
 
 private:

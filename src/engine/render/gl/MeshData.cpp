@@ -33,8 +33,15 @@ MeshData box() {
 
 MeshData plane() {
     MeshData m;
-    const float h = 5.0f;
-    m.add_quad({-h, 0, -h}, {-h, 0, h}, {h, 0, h}, {h, 0, -h});
+    const float h = kPlaneHalfSize, step = 2.0f * h / kPlaneTiles;
+    auto uv = [&](float x, float z) { return vec2((x + h) / (2 * h), (z + h) / (2 * h)); };
+    for (int i = 0; i < kPlaneTiles * kPlaneTiles; ++i) {
+        float x0 = -h + step * static_cast<float>(i % kPlaneTiles), z0 = -h + step * static_cast<float>(i / kPlaneTiles);
+        auto first = static_cast<std::uint32_t>(m.vertices.size());
+        for (vec2 c : {vec2(x0, z0), vec2(x0, z0 + step), vec2(x0 + step, z0 + step), vec2(x0 + step, z0)})
+            m.vertices.push_back({{c.x, 0, c.y}, kUp, uv(c.x, c.y)});
+        m.indices.insert(m.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
     return m;
 }
 
@@ -119,6 +126,24 @@ void MeshData::add_quad(vec3 a, vec3 b, vec3 c, vec3 d, vec2 uv_size) {
     vertices.push_back({c, n, {uv_size.x, uv_size.y}});
     vertices.push_back({d, n, {uv_size.x, 0}});
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+float bounding_radius(MeshShape shape) {
+    switch (shape) {
+    case MeshShape::Cylinder: return 1.118f; // corner of the 1 x 2 x 1 bounds
+    case MeshShape::Sphere: return 0.5f;
+    case MeshShape::Capsule: return 1.0f;
+    case MeshShape::Plane: return kPlaneHalfSize * 1.415f;
+    case MeshShape::Box:
+    case MeshShape::Wedge: break;
+    }
+    return 0.866f; // corner of the unit cube
+}
+
+vec3 plane_tile_centre(int i) {
+    const float step = 2.0f * kPlaneHalfSize / kPlaneTiles;
+    return {-kPlaneHalfSize + step * (static_cast<float>(i % kPlaneTiles) + 0.5f), 0.0f,
+            -kPlaneHalfSize + step * (static_cast<float>(i / kPlaneTiles) + 0.5f)};
 }
 
 MeshData make_mesh(MeshShape shape) {

@@ -23,7 +23,16 @@ struct MeshData {
     void add_quad(vec3 a, vec3 b, vec3 c, vec3 d, vec2 uv_size = vec2(1.0f));
 };
 
+/// The plane is made of kPlaneTiles x kPlaneTiles tiles of two triangles each, tile after tile,
+/// so a large ground can be drawn tile by tile with only the lights that reach each tile.
+inline constexpr int kPlaneTiles = 8;
+inline constexpr float kPlaneHalfSize = 5.0f; ///< half the plane's side, world units at scale 1
+
 /// The vertex data of `shape` (sizes as MeshShape describes).
 MeshData make_mesh(MeshShape shape);
+/// Radius of a sphere about the node's origin that holds `shape` at scale 1, world units.
+float bounding_radius(MeshShape shape);
+/// Centre of plane tile `i` (row-major from -x, -z) at scale 1.
+vec3 plane_tile_centre(int i);
 
 } // namespace engine::gl

@@ -70,6 +70,29 @@ std::vector<std::uint8_t> texture_pixels(TextureKind kind, int size) {
     return out;
 }
 
+std::vector<std::uint8_t> cloud_pixels(int size) {
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(size * size));
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float n = fractal((static_cast<float>(x) + 0.5f) / size, (static_cast<float>(y) + 0.5f) / size, 4, 21);
+            out[static_cast<std::size_t>(y * size + x)] = static_cast<std::uint8_t>(std::clamp(n, 0.0f, 1.0f) * 255.0f);
+        }
+    return out;
+}
+
+namespace {
+
+void set_repeat_filters() {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    // One mip level per lookup: far cheaper than trilinear on a software rasteriser, and hardly visible.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+}
+
+} // namespace
+
 ProceduralTextures::~ProceduralTextures() {
     if (ids_[0]) glDeleteTextures(static_cast<GLsizei>(ids_.size()), ids_.data());
 }
@@ -81,13 +104,14 @@ void ProceduralTextures::create() {
         auto pixels = texture_pixels(kind, size);
         glBindTexture(GL_TEXTURE_2D, texture(kind));
         glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY, 4.0f);
+        set_repeat_filters();
     }
+    auto noise = cloud_pixels(kSize);
+    glBindTexture(GL_TEXTURE_2D, clouds());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, noise.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    set_repeat_filters();
 }
 
 } // namespace engine::gl

@@ -12,6 +12,8 @@ namespace engine::gl {
 
 /// RGBA8 sRGB pixels of `kind`, `size` x `size`, rows from the bottom.
 std::vector<std::uint8_t> texture_pixels(TextureKind kind, int size);
+/// One-channel tiling fractal noise for the sky's clouds, `size` x `size`.
+std::vector<std::uint8_t> cloud_pixels(int size);
 
 class ProceduralTextures {
 public:
@@ -24,9 +26,11 @@ public:
 
     void create();
     GLuint texture(TextureKind kind) const { return ids_[static_cast<std::size_t>(kind)]; }
+    /// The sky's cloud noise (red channel).
+    GLuint clouds() const { return ids_.back(); }
 
 private:
-    std::array<GLuint, 5> ids_{};
+    std::array<GLuint, 6> ids_{}; // one per TextureKind, then the cloud noise
 };
 
 } // namespace engine::gl

@@ -1,6 +1,8 @@
 #include "engine/render/gl/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -48,11 +50,13 @@ vec3 rgb(Color c) { return to_linear(vec3(c.r, c.g, c.b)); }
 bool SceneRenderer::init(std::string& error) {
     if (!surface_.build("surface", shaders::kSurfaceVertex, shaders::kSurfaceFragment, error) ||
         !depth_.build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error) ||
-        !sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error))
+        !sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error) ||
+        !sky_bake_.build("sky bake", shaders::kSkyVertex, shaders::kSkyBakeFragment, error))
         return false;
     for (auto& [shape, name] : EnumNames<MeshShape>::names) meshes_[static_cast<std::size_t>(shape)].upload(make_mesh(shape));
     textures_.create();
     shadow_map_.create();
+    sky_cube_.create();
     glGenVertexArrays(1, &empty_vao_);
     std::string font_error;
     if (!font_.create(font_error)) error = font_error; // text is then left out; everything else draws
@@ -69,7 +73,7 @@ SceneRenderer::View SceneRenderer::view_of(const Camera& camera, int width, int 
     return v;
 }
 
-void SceneRenderer::render(Scene* scene, int width, int height, float time) {
+void SceneRenderer::render(Scene* scene, int width, int height) {
     Camera* camera = scene ? Camera::current(*scene) : nullptr;
     drawn_meshes_ = 0;
     if (!camera || width <= 0 || height <= 0) {
@@ -88,6 +92,7 @@ void SceneRenderer::render(Scene* scene, int width, int height, float time) {
     lights_.gather(*scene, v.eye, v.forward);
     bool shadows = g.shadows() && lights_.sun && lights_.sun->shadows;
     if (shadows) draw_shadow_map(*scene, v);
+    prepare_sky(*scene);
     target_.begin(w, h, g.msaa_samples());
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -96,7 +101,7 @@ void SceneRenderer::render(Scene* scene, int width, int height, float time) {
     set_frame_uniforms(*scene, v, shadows);
     draw_meshes(*scene);
     draw_lines(*scene, v);
-    draw_sky(*scene, v, time);
+    draw_sky(*scene, v);
     draw_texts(*scene);
     target_.present(width, height);
 }
@@ -117,9 +122,7 @@ void SceneRenderer::set_frame_uniforms(Scene& scene, const View& v, bool shadows
     surface_.set("u_shadows", shadows ? 1 : 0);
     surface_.set("u_shadow_matrix", shadow_map_.lookup());
     surface_.set("u_shadow_texel", 1.0f / ShadowMap::kSize);
-    FrameLights tinted = lights_;
-    tinted.sun_color *= sky.sun_tint;
-    tinted.apply(surface_);
+    lights_.apply_sun(surface_, sky.sun_tint);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadow_map_.texture());
     glActiveTexture(GL_TEXTURE0);
@@ -163,16 +166,33 @@ void SceneRenderer::draw_meshes(Scene& scene) {
         surface_.set("u_model", model);
         surface_.set("u_normal_matrix", glm::transpose(glm::inverse(linear)));
         set_material(r->shared_material() ? *r->shared_material() : plain);
-        meshes_[static_cast<std::size_t>(r->mesh)].draw();
+        draw_with_lights(*r, model);
         ++drawn_meshes_;
     }
     glFrontFace(GL_CW);
+}
+
+void SceneRenderer::draw_with_lights(const MeshRenderer& r, const mat4& model) {
+    vec3 s = r.node().lossy_scale();
+    float scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+    const GpuMesh& mesh = meshes_[static_cast<std::size_t>(r.mesh)];
+    if (r.mesh != MeshShape::Plane) {
+        lights_.apply_near(surface_, vec3(model[3]), bounding_radius(r.mesh) * scale);
+        return mesh.draw();
+    }
+    // A plane (the ground) covers most of the picture: tile by tile, each with its own lamps.
+    float tile_radius = bounding_radius(MeshShape::Plane) / kPlaneTiles * scale;
+    for (int t = 0; t < kPlaneTiles * kPlaneTiles; ++t) {
+        lights_.apply_near(surface_, vec3(model * vec4(plane_tile_centre(t), 1.0f)), tile_radius);
+        mesh.draw_range(t * 6, 6);
+    }
 }
 
 void SceneRenderer::draw_lines(Scene& scene, const View& v) {
     glDisable(GL_CULL_FACE);
     surface_.set("u_model", mat4(1.0f));
     surface_.set("u_normal_matrix", glm::mat3(1.0f));
+    surface_.set("u_light_count", 0); // thin ropes: sun and ambient are enough
     Material plain;
     for (LineRenderer* line : scene.find_components<LineRenderer>()) {
         if (!line->enabled()) continue;
@@ -209,22 +229,38 @@ void SceneRenderer::draw_texts(Scene& scene) {
     glDisable(GL_BLEND);
 }
 
-void SceneRenderer::draw_sky(Scene& scene, const View& v, float time) {
+void SceneRenderer::prepare_sky(Scene& scene) {
     Look look(scene);
+    SkyKey key{look.sky, look.sky_tint, lights_.to_sun};
+    if (baked_sky_ == key) return;
+    baked_sky_ = key;
     const SkyPalette& p = sky_palette(look.sky);
+    sky_bake_.use();
+    sky_bake_.set("u_zenith", p.zenith * look.sky_tint);
+    sky_bake_.set("u_horizon", p.horizon * look.sky_tint);
+    sky_bake_.set("u_ground", p.ground * look.sky_tint);
+    sky_bake_.set("u_sun_dir", lights_.to_sun);
+    sky_bake_.set("u_sun_disc", p.sun_disc);
+    sky_bake_.set("u_clouds", p.clouds);
+    sky_bake_.set("u_exposure", kExposure);
+    sky_bake_.set("u_cloud_noise", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textures_.clouds());
+    sky_cube_.bake(sky_bake_, empty_vao_);
+}
+
+void SceneRenderer::draw_sky(Scene& scene, const View& v) {
+    const SkyPalette& p = sky_palette(Look(scene).sky);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     sky_.use();
     sky_.set("u_inverse_view_proj", glm::inverse(v.view_projection));
-    sky_.set("u_zenith", p.zenith * look.sky_tint);
-    sky_.set("u_horizon", p.horizon * look.sky_tint);
-    sky_.set("u_ground", p.ground * look.sky_tint);
     sky_.set("u_sun_dir", lights_.to_sun);
-    sky_.set("u_sun_disc", p.sun_disc);
-    sky_.set("u_sun_size", p.sun_size);
-    sky_.set("u_clouds", p.clouds);
-    sky_.set("u_exposure", kExposure);
-    sky_.set("u_time", time);
+    sky_.set("u_disc_color", display_color(p.sun_disc * 12.0f * kExposure));
+    sky_.set("u_cos_inner", p.sun_size > 0.0f ? std::cos(p.sun_size) : 2.0f); // no disc: never inside
+    sky_.set("u_cos_outer", p.sun_size > 0.0f ? std::cos(p.sun_size * 1.15f) : 2.0f);
+    sky_.set("u_sky", 0);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, sky_cube_.texture());
     glBindVertexArray(empty_vao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);

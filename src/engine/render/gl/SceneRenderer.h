@@ -3,6 +3,7 @@
 // ribbons and 3D text into an off-screen picture (multisampled from quality 1, scaled down at
 // quality 0), the sky behind them, then the picture into the window.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/render/gl/FontAtlas.h"
@@ -12,11 +13,13 @@
 #include "engine/render/gl/ProceduralTextures.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/gl/ShadowMap.h"
+#include "engine/render/gl/SkyCube.h"
 
 namespace engine {
 class Scene;
 class Camera;
 class Material;
+class MeshRenderer;
 class RenderSettings;
 class GraphicsSettings;
 }
@@ -28,8 +31,8 @@ public:
     /// Builds shaders, meshes, textures and the font (needs a current GL context).
     bool init(std::string& error);
     /// Draws `scene` (nullptr or no camera: a dark picture) into the window's `width` x `height`
-    /// framebuffer; `time` drives the clouds, seconds.
-    void render(Scene* scene, int width, int height, float time);
+    /// framebuffer.
+    void render(Scene* scene, int width, int height);
 
     /// Meshes drawn in the last frame.
     int drawn_meshes() const { return drawn_meshes_; }
@@ -45,16 +48,27 @@ private:
     void draw_meshes(Scene& scene);
     void draw_lines(Scene& scene, const View& v);
     void draw_texts(Scene& scene);
-    void draw_sky(Scene& scene, const View& v, float time);
+    /// Re-bakes the sky cube when the scene's sky or sun changed since the last bake.
+    void prepare_sky(Scene& scene);
+    void draw_sky(Scene& scene, const View& v);
     void set_material(const Material& m);
+    void draw_with_lights(const MeshRenderer& r, const mat4& model);
 
-    ShaderProgram surface_, depth_, sky_;
+    struct SkyKey {
+        SkyLook look;
+        vec3 tint, to_sun;
+        bool operator==(const SkyKey&) const = default;
+    };
+
+    ShaderProgram surface_, depth_, sky_, sky_bake_;
     std::array<GpuMesh, 6> meshes_;
     GpuMesh dynamic_;
     MeshData scratch_;
     ProceduralTextures textures_;
     FontAtlas font_;
     ShadowMap shadow_map_;
+    SkyCube sky_cube_;
+    std::optional<SkyKey> baked_sky_;
     FrameTarget target_;
     FrameLights lights_;
     GLuint empty_vao_ = 0;

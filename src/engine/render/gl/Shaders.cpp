@@ -55,23 +55,28 @@ float sun_visibility(vec3 n) {
     vec4 p = u_shadow_matrix * vec4(v_world + n * 0.05, 1.0);
     vec3 c = p.xyz / p.w;
     if (c.z >= 1.0 || c.x <= 0.0 || c.y <= 0.0 || c.x >= 1.0 || c.y >= 1.0) return 1.0;
+    // Four filtered taps half a texel apart: a soft edge for the price of four lookups.
     float sum = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y)
-            sum += texture(u_shadow_map, vec3(c.xy + vec2(x, y) * u_shadow_texel, c.z - 0.0008));
-    return sum / 9.0;
+    for (int i = 0; i < 4; ++i) {
+        vec2 o = vec2((i & 1) == 0 ? -0.5 : 0.5, i < 2 ? -0.5 : 0.5) * u_shadow_texel;
+        sum += texture(u_shadow_map, vec3(c.xy + o, c.z - 0.0008));
+    }
+    return sum * 0.25;
 }
 
 vec3 shade(vec3 n, vec3 v, vec3 l, vec3 radiance, vec3 albedo) {
     float ndl = max(dot(n, l), 0.0);
     vec3 h = normalize(l + v);
-    float spec = pow(max(dot(n, h), 0.0), 48.0) * 0.35;
+    // Blinn-Phong lobe of exponent 48 by squaring: far cheaper than pow() on a software rasteriser.
+    float x = max(dot(n, h), 0.0), x2 = x * x, x4 = x2 * x2, x16 = x4 * x4 * x4 * x4;
+    float spec = x16 * x16 * x16 * 0.35;
     return radiance * ndl * (albedo + vec3(spec));
 }
 
 vec3 lamp(int i, vec3 n, vec3 v, vec3 albedo) {
     vec3 to_light = u_light_pos[i].xyz - v_world;
     float d = length(to_light);
+    if (d >= u_light_pos[i].w) return vec3(0.0);
     vec3 l = to_light / max(d, 1e-4);
     float fall = clamp(1.0 - d / u_light_pos[i].w, 0.0, 1.0);
     float att = fall * fall / (1.0 + 0.15 * d * d / max(u_light_pos[i].w, 0.1)) * 4.0;
@@ -109,7 +114,7 @@ void main() {
     color += u_emission;
     float fog = 1.0 - exp(-u_fog_density * length(u_camera - v_world));
     color = mix(color, u_fog_color, clamp(fog, 0.0, 1.0));
-    o_color = vec4(pow(tone_map(color), vec3(1.0 / 2.2)), alpha);
+    o_color = vec4(sqrt(tone_map(color)), alpha); // gamma 2
 }
 )";
 
@@ -125,60 +130,65 @@ void main() {}
 )";
 
 const char* const kSkyVertex = R"(#version 330 core
-out vec2 v_clip;
+uniform mat4 u_inverse_view_proj;
+out vec3 v_dir; // world direction through the pixel (not normalised; exact when interpolated)
 void main() {
     vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
-    v_clip = p;
+    vec4 far_point = u_inverse_view_proj * vec4(p, 1.0, 1.0);
+    vec4 near_point = u_inverse_view_proj * vec4(p, -1.0, 1.0);
+    v_dir = far_point.xyz / far_point.w - near_point.xyz / near_point.w;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
-const char* const kSkyFragment = R"(#version 330 core
-in vec2 v_clip;
+const char* const kSkyBakeFragment = R"(#version 330 core
+in vec3 v_dir;
 out vec4 o_color;
-uniform mat4 u_inverse_view_proj;
 uniform vec3 u_zenith;
 uniform vec3 u_horizon;
 uniform vec3 u_ground;
 uniform vec3 u_sun_dir;
 uniform vec3 u_sun_disc;
-uniform float u_sun_size;
 uniform float u_clouds;
 uniform float u_exposure;
-uniform float u_time;
+uniform sampler2D u_cloud_noise;
 
-float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
-float noise(vec2 p) {
-    vec2 i = floor(p), f = fract(p);
-    f = f * f * (3.0 - 2.0 * f);
-    return mix(mix(hash(i), hash(i + vec2(1, 0)), f.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), f.x), f.y);
-}
 float clouds(vec2 p) {
-    float s = 0.0, w = 0.5;
-    for (int i = 0; i < 4; ++i) { s += noise(p) * w; p = p * 2.03 + vec2(1.7, 9.2); w *= 0.5; }
-    return s / 0.9375;
+    return texture(u_cloud_noise, p * 0.25).r * 0.7 + texture(u_cloud_noise, p * 0.61 + vec2(0.37, 0.11)).r * 0.3;
 }
 vec3 tone_map(vec3 x) {
     x *= u_exposure;
     return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
 }
 void main() {
-    vec4 far_point = u_inverse_view_proj * vec4(v_clip, 1.0, 1.0);
-    vec4 near_point = u_inverse_view_proj * vec4(v_clip, -1.0, 1.0);
-    vec3 dir = normalize(far_point.xyz / far_point.w - near_point.xyz / near_point.w);
+    vec3 dir = normalize(v_dir);
     float up = dir.y;
     vec3 color = up >= 0.0 ? mix(u_horizon, u_zenith, pow(up, 0.55)) : mix(u_horizon, u_ground, pow(min(-up * 4.0, 1.0), 0.6));
     float toward_sun = max(dot(dir, u_sun_dir), 0.0);
     color += u_sun_disc * (pow(toward_sun, 6.0) * 0.25 + pow(toward_sun, 64.0) * 0.6);
     if (up > 0.0) {
-        vec2 p = dir.xz / (up + 0.12) * 1.6 + vec2(u_time * 0.01, 0.0);
+        vec2 p = dir.xz / (up + 0.12) * 1.6;
         float c = smoothstep(1.0 - u_clouds - 0.15, 1.0 - u_clouds + 0.35, clouds(p));
         vec3 cloud = mix(u_horizon * 1.05, vec3(1.0), 0.45) * (0.75 + 0.25 * toward_sun);
         color = mix(color, cloud, c * smoothstep(0.0, 0.15, up) * 0.85);
     }
-    float disc = smoothstep(cos(u_sun_size * 1.15), cos(u_sun_size), dot(dir, u_sun_dir));
-    color += u_sun_disc * disc * 12.0 * step(0.0001, u_sun_size);
-    o_color = vec4(pow(tone_map(color), vec3(1.0 / 2.2)), 1.0);
+    o_color = vec4(sqrt(tone_map(color)), 1.0); // gamma 2, as the surfaces
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec3 v_dir;
+out vec4 o_color;
+uniform samplerCube u_sky;
+uniform vec3 u_sun_dir;
+uniform vec3 u_disc_color;  // display colour of the sun disc
+uniform float u_cos_inner;  // cosine of the disc's radius
+uniform float u_cos_outer;  // cosine of its soft edge
+void main() {
+    vec3 dir = normalize(v_dir);
+    vec3 color = texture(u_sky, dir).rgb;
+    float disc = smoothstep(u_cos_outer, u_cos_inner, dot(dir, u_sun_dir));
+    o_color = vec4(mix(color, u_disc_color, disc), 1.0);
 }
 )";
 

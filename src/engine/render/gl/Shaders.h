@@ -10,8 +10,10 @@ extern const char* const kSurfaceFragment;
 /// Depth only, from the sun.
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
-/// The sky behind everything: gradient, sun disc and glow, clouds.
+/// The sky: baked into a cube map (gradient, glow, clouds) when it changes, then drawn behind
+/// everything from the cube map with a crisp sun disc on top.
 extern const char* const kSkyVertex;
+extern const char* const kSkyBakeFragment;
 extern const char* const kSkyFragment;
 
 /// Point and spot lights one draw takes (matches MAX_LIGHTS in the surface shader).

@@ -8,8 +8,8 @@ namespace engine::gl {
 
 class ShadowMap {
 public:
-    static constexpr int kSize = 2048;        ///< texels per side
-    static constexpr float kHalfExtent = 40.0f; ///< half the covered square, world units
+    static constexpr int kSize = 1536;          ///< texels per side
+    static constexpr float kHalfExtent = 32.0f; ///< half the covered square, world units
 
     ShadowMap() = default;
     ~ShadowMap();

@@ -31,4 +31,9 @@ vec3 to_linear(vec3 srgb) {
     return out;
 }
 
+vec3 display_color(vec3 x) {
+    vec3 mapped = glm::clamp((x * (2.51f * x + 0.03f)) / (x * (2.43f * x + 0.59f) + 0.14f), 0.0f, 1.0f);
+    return glm::sqrt(mapped);
+}
+
 } // namespace engine::gl

@@ -23,5 +23,7 @@ const SkyPalette& sky_palette(SkyLook look);
 
 /// sRGB colour component to linear.
 vec3 to_linear(vec3 srgb);
+/// A linear colour as the shaders put it on screen: filmic tone map, then gamma 2.
+vec3 display_color(vec3 linear);
 
 } // namespace engine::gl
