@@ -83,9 +83,10 @@ struct TrailerYard {
         h.tap(k);
         h.step();
     }
-    /// Puts the truck's coupling point `gap` straight ahead of the trailer's.
+    /// Puts the truck's coupling point `gap` straight ahead of the trailer's kingpin.
     void truck_point_at(float gap) {
-        truck->node().set_position(pointTrailer->node().position() + vec3(0, 0, gap) - pointTruck->node().local_position());
+        vec3 kingpin = body->node().transform_point(kKingpin);
+        truck->node().set_position(kingpin + vec3(0, 0, gap) - pointTruck->node().local_position());
         h.step(2);
     }
     bool coupled() const { return !trailer->key_joinTrailer_Bool; }
