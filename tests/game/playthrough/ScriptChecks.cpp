@@ -1,0 +1,105 @@
+#include "ScriptChecks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/scene/LoadContext.h"
+#include "engine/scene/Registry.h"
+
+namespace playthrough {
+namespace {
+
+using Args = std::vector<std::string>;
+using engine::json;
+
+bool component(engine::ScenarioRunner& r, const std::string& ref, engine::Component*& out, std::string& error) {
+    if (!r.engine().scene()) return error = "no scene is loaded", false;
+    engine::LoadContext ctx{*r.engine().scene(), r.engine().registry(), nullptr, "script"};
+    return ctx.resolve_component(json(ref), out, [](engine::Component*) { return true; }, error);
+}
+
+/// FIELD or FIELD.N of the component's dump; false when there is no such field.
+bool field_value(const json& dump, const std::string& path, json& out) {
+    const std::size_t dot = path.find('.');
+    const std::string name = path.substr(0, dot);
+    if (!dump.contains(name)) return false;
+    out = dump.at(name);
+    if (dot == std::string::npos) return true;
+    const std::size_t index = std::stoul(path.substr(dot + 1));
+    if (!out.is_array() || index >= out.size()) return false;
+    out = out.at(index);
+    return true;
+}
+
+bool compare(const json& actual, const std::string& op, const json& wanted) {
+    if (actual.is_number() && wanted.is_number()) {
+        const double a = actual.get<double>(), w = wanted.get<double>();
+        const bool same = std::abs(a - w) <= 1e-4;
+        if (op == "=") return same;
+        if (op == "!=") return !same;
+        if (op == "<") return a < w;
+        if (op == ">") return a > w;
+    }
+    if (op == "=") return actual == wanted;
+    if (op == "!=") return actual != wanted;
+    return false;
+}
+
+bool yes_no(const std::string& word, bool& out, std::string& error) {
+    if (word != "yes" && word != "no") return error = "expected yes or no, not \"" + word + "\"", false;
+    out = word == "yes";
+    return true;
+}
+
+bool expect(engine::ScenarioRunner& r, const Args& args, std::string& error) {
+    if (args.size() != 4) return error = "expect @Obj:Type FIELD OP VALUE", false;
+    engine::Component* c = nullptr;
+    if (!component(r, args[0], c, error)) return false;
+    const json dump = r.engine().registry().type_of(*c)->dump(*c);
+    json actual;
+    if (!field_value(dump, args[1], actual)) return error = args[0] + " has no field " + args[1], false;
+    json wanted = json::parse(args[3], nullptr, false);
+    if (wanted.is_discarded()) wanted = args[3]; // a bare word is text
+    if (compare(actual, args[2], wanted)) return true;
+    return error = args[0] + " " + args[1] + " is " + actual.dump() + ", expected " + args[2] + " " + args[3], false;
+}
+
+bool expect_playing(engine::ScenarioRunner& r, const Args& args, std::string& error) {
+    bool wanted = false;
+    engine::Component* c = nullptr;
+    if (args.size() != 2) return error = "expect_playing @Obj:AudioSource yes|no", false;
+    if (!yes_no(args[1], wanted, error) || !component(r, args[0], c, error)) return false;
+    auto* source = dynamic_cast<engine::AudioSource*>(c);
+    if (!source) return error = args[0] + " is not an AudioSource", false;
+    if (source->is_playing() == wanted) return true;
+    return error = args[0] + (wanted ? " is silent" : " is playing " + std::string(source->state().clip)), false;
+}
+
+bool expect_enabled(engine::ScenarioRunner& r, const Args& args, std::string& error) {
+    bool wanted = false;
+    engine::Component* c = nullptr;
+    if (args.size() != 2) return error = "expect_enabled @Obj:Type yes|no", false;
+    if (!yes_no(args[1], wanted, error) || !component(r, args[0], c, error)) return false;
+    if (c->enabled() == wanted) return true;
+    return error = args[0] + (wanted ? " is disabled" : " is enabled"), false;
+}
+
+bool expect_log(engine::ScenarioRunner&, const Args& args, std::string& error) {
+    if (args.size() != 1) return error = "expect_log TEXT", false;
+    const auto lines = engine::Log::take();
+    if (std::find(lines.begin(), lines.end(), args[0]) != lines.end()) return true;
+    return error = "no log line \"" + args[0] + "\" since the last check", false;
+}
+
+} // namespace
+
+void add_checks(engine::ScenarioRunner& runner) {
+    runner.set_command("expect", expect);
+    runner.set_command("expect_playing", expect_playing);
+    runner.set_command("expect_enabled", expect_enabled);
+    runner.set_command("expect_log", expect_log);
+}
+
+} // namespace playthrough
