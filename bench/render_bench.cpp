@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
     return 0;
 #else
     (void)argc, (void)argv;
-    std::puts("render_bench: built without the window library (BOOMYARD_WINDOW off); nothing to measure");
+    std::puts("render_bench: built without the window library (link engine_window to measure); nothing to measure");
     return 0;
 #endif
 }
