@@ -45,11 +45,21 @@ void FrameLights::apply_sun(ShaderProgram& p, vec3 sun_tint) const {
     p.set("u_sun_color", sun_color * sun_tint);
 }
 
+bool FrameLights::reaches(std::size_t i, vec3 centre, float radius) const {
+    vec3 to_centre = centre - vec3(position[i]);
+    float reach = position[i].w + radius, d = glm::length(to_centre);
+    if (d >= reach) return false;
+    if (color[i].w < 1.5f || d <= radius) return true; // a point light, or the sphere holds the lamp
+    // A spot: the sphere must overlap the cone (its angular radius seen from the lamp added).
+    float half_cone = std::acos(std::clamp(direction[i].w, -1.0f, 1.0f));
+    float off_axis = std::acos(std::clamp(glm::dot(to_centre / d, vec3(direction[i])), -1.0f, 1.0f));
+    return off_axis - std::asin(radius / d) < half_cone;
+}
+
 void FrameLights::apply_near(ShaderProgram& p, vec3 centre, float radius) {
     near_position_.clear(), near_color_.clear(), near_direction_.clear();
     for (std::size_t i = 0; i < position.size(); ++i) {
-        float reach = position[i].w + radius;
-        if (glm::dot(vec3(position[i]) - centre, vec3(position[i]) - centre) >= reach * reach) continue;
+        if (!reaches(i, centre, radius)) continue;
         near_position_.push_back(position[i]);
         near_color_.push_back(color[i]);
         near_direction_.push_back(direction[i]);

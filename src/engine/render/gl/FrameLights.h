@@ -31,6 +31,8 @@ struct FrameLights {
     void apply_near(ShaderProgram& program, vec3 centre, float radius);
 
 private:
+    /// Whether lamp `i` can light anything in the sphere.
+    bool reaches(std::size_t i, vec3 centre, float radius) const;
     std::vector<vec4> near_position_, near_color_, near_direction_;
 };
 

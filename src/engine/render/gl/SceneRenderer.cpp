@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/gl/Ribbons.h"
 #include "engine/render/gl/Shaders.h"
 #include "engine/render/gl/SkyPalette.h"
@@ -99,7 +100,7 @@ void SceneRenderer::render(Scene* scene, int width, int height) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     set_frame_uniforms(*scene, v, shadows);
-    draw_meshes(*scene);
+    draw_meshes(*scene, v);
     draw_lines(*scene, v);
     draw_sky(*scene, v);
     draw_texts(*scene);
@@ -152,29 +153,44 @@ void SceneRenderer::set_material(const Material& m) {
     glBindTexture(GL_TEXTURE_2D, textures_.texture(m.texture));
 }
 
-void SceneRenderer::draw_meshes(Scene& scene) {
+void SceneRenderer::sort_meshes(Scene& scene, const View& v) {
+    order_.clear();
+    for (MeshRenderer* r : scene.find_components<MeshRenderer>()) {
+        if (!r->enabled()) continue;
+        vec3 centre = r->node().position();
+        // Near things first so the depth test spares the pixels they hide; planes (ground
+        // layers) after everything, the highest first, so a yard laid on the grass hides it.
+        float key = r->mesh == MeshShape::Plane ? 1e9f - centre.y : glm::distance(centre, v.eye);
+        order_.emplace_back(key, r);
+    }
+    std::sort(order_.begin(), order_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+void SceneRenderer::draw_meshes(Scene& scene, const View& v) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     surface_.set("u_lit", 1.0f);
     surface_.set("u_text", 0);
+    sort_meshes(scene, v);
+    Frustum frustum(v.view_projection);
     Material plain;
-    for (MeshRenderer* r : scene.find_components<MeshRenderer>()) {
-        if (!r->enabled()) continue;
+    for (auto& [key, r] : order_) {
         mat4 model = r->node().world_matrix();
+        vec3 s = r->node().lossy_scale();
+        float scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+        if (!frustum.sees(vec3(model[3]), bounding_radius(r->mesh) * scale)) continue;
         glm::mat3 linear(model);
         glFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW); // a mirrored node turns its faces inside out
         surface_.set("u_model", model);
         surface_.set("u_normal_matrix", glm::transpose(glm::inverse(linear)));
         set_material(r->shared_material() ? *r->shared_material() : plain);
-        draw_with_lights(*r, model);
+        draw_with_lights(*r, model, scale, frustum);
         ++drawn_meshes_;
     }
     glFrontFace(GL_CW);
 }
 
-void SceneRenderer::draw_with_lights(const MeshRenderer& r, const mat4& model) {
-    vec3 s = r.node().lossy_scale();
-    float scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+void SceneRenderer::draw_with_lights(const MeshRenderer& r, const mat4& model, float scale, const Frustum& frustum) {
     const GpuMesh& mesh = meshes_[static_cast<std::size_t>(r.mesh)];
     if (r.mesh != MeshShape::Plane) {
         lights_.apply_near(surface_, vec3(model[3]), bounding_radius(r.mesh) * scale);
@@ -183,7 +199,9 @@ void SceneRenderer::draw_with_lights(const MeshRenderer& r, const mat4& model) {
     // A plane (the ground) covers most of the picture: tile by tile, each with its own lamps.
     float tile_radius = bounding_radius(MeshShape::Plane) / kPlaneTiles * scale;
     for (int t = 0; t < kPlaneTiles * kPlaneTiles; ++t) {
-        lights_.apply_near(surface_, vec3(model * vec4(plane_tile_centre(t), 1.0f)), tile_radius);
+        vec3 centre = vec3(model * vec4(plane_tile_centre(t), 1.0f));
+        if (!frustum.sees(centre, tile_radius)) continue;
+        lights_.apply_near(surface_, centre, tile_radius);
         mesh.draw_range(t * 6, 6);
     }
 }

@@ -5,6 +5,8 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/gl/FontAtlas.h"
 #include "engine/render/gl/FrameLights.h"
@@ -20,6 +22,7 @@ class Scene;
 class Camera;
 class Material;
 class MeshRenderer;
+class Frustum;
 class RenderSettings;
 class GraphicsSettings;
 }
@@ -45,14 +48,16 @@ private:
     View view_of(const Camera& camera, int width, int height) const;
     void set_frame_uniforms(Scene& scene, const View& v, bool shadows);
     void draw_shadow_map(Scene& scene, const View& v);
-    void draw_meshes(Scene& scene);
+    /// Fills order_ with the enabled mesh renderers in drawing order.
+    void sort_meshes(Scene& scene, const View& v);
+    void draw_meshes(Scene& scene, const View& v);
     void draw_lines(Scene& scene, const View& v);
     void draw_texts(Scene& scene);
     /// Re-bakes the sky cube when the scene's sky or sun changed since the last bake.
     void prepare_sky(Scene& scene);
     void draw_sky(Scene& scene, const View& v);
     void set_material(const Material& m);
-    void draw_with_lights(const MeshRenderer& r, const mat4& model);
+    void draw_with_lights(const MeshRenderer& r, const mat4& model, float scale, const Frustum& frustum);
 
     struct SkyKey {
         SkyLook look;
@@ -72,6 +77,7 @@ private:
     FrameTarget target_;
     FrameLights lights_;
     GLuint empty_vao_ = 0;
+    std::vector<std::pair<float, MeshRenderer*>> order_; // kept between frames: no allocation per frame
     int drawn_meshes_ = 0;
 };
 
