@@ -18,6 +18,4 @@ void UISpeedTractor::ShowSpeed(float speed, float min, float max) {
     needle->node().set_euler_angles({0.0f, 0.0f, angle});
 }
 
-void UISpeedTractor::describe(engine::TypeBuilder<UISpeedTractor>&) {}
-
 } // namespace game::vehicles

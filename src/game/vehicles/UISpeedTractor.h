@@ -4,7 +4,6 @@
 // turned. It is held weakly: a needle destroyed with its scene is forgotten, never touched.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/scene/Registry.h"
 
 namespace game::vehicles {
 
@@ -17,8 +16,6 @@ public:
     /// 117.7 degrees at or below min, -83.3 degrees at or above max, about the screen's z axis.
     /// With no live needle it does nothing.
     static void ShowSpeed(float speed, float min, float max);
-
-    static void describe(engine::TypeBuilder<UISpeedTractor>& t);
 
 private:
     static constexpr float minSpeed = 117.7f; ///< needle angle at the bottom of the range, degrees
