@@ -15,9 +15,10 @@ bool EventPump::take_focus_lost() { return std::exchange(focus_lost_, false); }
 bool EventPump::take_screenshot_request() { return std::exchange(screenshot_, false); }
 
 void EventPump::handle(const SDL_Event& e) {
-    // Releases always reach Input, so a key or button let go over the UI is not left held.
-    bool release = e.type == SDL_KEYUP || e.type == SDL_MOUSEBUTTONUP;
-    if (ui_ && ui_(e) && !release) return;
+    // Releases always reach Input, so a key or button let go over the UI is not left held;
+    // focus changes and quit are the window's whatever the UI does with them.
+    bool always = e.type == SDL_KEYUP || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_WINDOWEVENT || e.type == SDL_QUIT;
+    if (ui_ && ui_(e) && !always) return;
     Input& in = engine_->input();
     switch (e.type) {
     case SDL_QUIT: engine_->quit(); break;

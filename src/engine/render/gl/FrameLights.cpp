@@ -24,7 +24,8 @@ void FrameLights::gather(const Scene& scene, vec3 eye, vec3 forward) {
     sun = Light::sun(scene);
     sun_color = sun ? radiance(*sun) : vec3(0.0f);
     if (sun) to_sun = -sun->node().forward();
-    std::vector<std::pair<float, const Light*>> lamps;
+    auto& lamps = lamps_;
+    lamps.clear();
     for (const Light* l : scene.find_components<Light>())
         if (l->type != LightType::Directional && l->lit() && l->range > 0.0f &&
             reaches_view(l->node().position(), l->range, eye, forward))

@@ -1,6 +1,7 @@
 #pragma once
 // The lights of one frame: the sun, and the point and spot lights nearest the camera that can
 // reach what it sees (at most shaders::kMaxLights), packed for the surface shader.
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -34,6 +35,7 @@ private:
     /// Whether lamp `i` can light anything in the sphere.
     bool reaches(std::size_t i, vec3 centre, float radius) const;
     std::vector<vec4> near_position_, near_color_, near_direction_;
+    std::vector<std::pair<float, const Light*>> lamps_; // kept between frames: no allocation per frame
 };
 
 } // namespace engine::gl

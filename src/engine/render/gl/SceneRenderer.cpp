@@ -180,7 +180,9 @@ void SceneRenderer::draw_meshes(Scene& scene, const View& v) {
         float scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
         if (!frustum.sees(vec3(model[3]), bounding_radius(r->mesh) * scale)) continue;
         glm::mat3 linear(model);
-        glFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW); // a mirrored node turns its faces inside out
+        float det = glm::determinant(linear);
+        if (std::fabs(det) < 1e-12f) continue; // scaled flat to nothing: nothing to see, and no normals
+        glFrontFace(det < 0.0f ? GL_CCW : GL_CW); // a mirrored node turns its faces inside out
         surface_.set("u_model", model);
         surface_.set("u_normal_matrix", glm::transpose(glm::inverse(linear)));
         set_material(r->shared_material() ? *r->shared_material() : plain);
