@@ -29,6 +29,16 @@ int next_code_point(std::string_view s, std::size_t& i) {
     return cp;
 }
 
+std::vector<std::string_view> split_lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0;;) {
+        std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) return lines;
+        start = end + 1;
+    }
+}
+
 } // namespace
 
 struct FontAtlas::Glyphs {
@@ -82,37 +92,32 @@ float FontAtlas::line_width(std::string_view line) const {
     return x;
 }
 
+void FontAtlas::add_line(std::string_view line, int row, vec2 corner, float scale, MeshData& out) const {
+    float x = 0, y = glyphs_->ascent + static_cast<float>(row) * kPixelHeight;
+    auto at = [&](float px, float py) { return vec3(corner.x + px * scale, corner.y - py * scale, 0.0f); };
+    const vec3 n{0, 0, -1};
+    for (std::size_t i = 0; i < line.size();) {
+        int index = static_cast<int>(glyphs_->find(next_code_point(line, i)) - glyphs_->chars.data());
+        stbtt_aligned_quad q;
+        stbtt_GetPackedQuad(glyphs_->chars.data(), kAtlas, kAtlas, index, &x, &y, &q, 0);
+        // Clockwise seen from -z looking along +z: bottom-left, top-left, top-right, bottom-right.
+        auto first = static_cast<std::uint32_t>(out.vertices.size());
+        out.vertices.push_back({at(q.x0, q.y1), n, {q.s0, q.t1}});
+        out.vertices.push_back({at(q.x0, q.y0), n, {q.s0, q.t0}});
+        out.vertices.push_back({at(q.x1, q.y0), n, {q.s1, q.t0}});
+        out.vertices.push_back({at(q.x1, q.y1), n, {q.s1, q.t1}});
+        out.indices.insert(out.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+}
+
 void FontAtlas::layout(std::string_view text, float line_height, TextAnchor anchor, MeshData& out) const {
     if (!texture_) return;
-    std::vector<std::string_view> lines;
-    for (std::size_t start = 0;;) {
-        std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
+    std::vector<std::string_view> lines = split_lines(text);
     float scale = line_height / kPixelHeight, widest = 0;
     for (auto line : lines) widest = std::max(widest, line_width(line));
     vec2 block{widest * scale, line_height * static_cast<float>(lines.size())};
-    vec2 offset = TextMesh::anchor_offset(anchor);
-    vec2 corner{offset.x * block.x, offset.y * block.y}; // top-left of the block
-    for (std::size_t row = 0; row < lines.size(); ++row) {
-        float x = 0, y = glyphs_->ascent + static_cast<float>(row) * kPixelHeight;
-        for (std::size_t i = 0; i < lines[row].size();) {
-            int index = static_cast<int>(glyphs_->find(next_code_point(lines[row], i)) - glyphs_->chars.data());
-            stbtt_aligned_quad q;
-            stbtt_GetPackedQuad(glyphs_->chars.data(), kAtlas, kAtlas, index, &x, &y, &q, 0);
-            auto at = [&](float px, float py) { return vec3(corner.x + px * scale, corner.y - py * scale, 0.0f); };
-            // Clockwise seen from -z looking along +z: bottom-left, top-left, top-right, bottom-right.
-            auto first = static_cast<std::uint32_t>(out.vertices.size());
-            vec3 n{0, 0, -1};
-            out.vertices.push_back({at(q.x0, q.y1), n, {q.s0, q.t1}});
-            out.vertices.push_back({at(q.x0, q.y0), n, {q.s0, q.t0}});
-            out.vertices.push_back({at(q.x1, q.y0), n, {q.s1, q.t0}});
-            out.vertices.push_back({at(q.x1, q.y1), n, {q.s1, q.t1}});
-            out.indices.insert(out.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-        }
-    }
+    vec2 corner = TextMesh::anchor_offset(anchor) * block; // top-left of the block
+    for (std::size_t row = 0; row < lines.size(); ++row) add_line(lines[row], static_cast<int>(row), corner, scale, out);
 }
 
 } // namespace engine::gl

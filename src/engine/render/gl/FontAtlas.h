@@ -30,6 +30,8 @@ public:
 private:
     struct Glyphs;
     float line_width(std::string_view line) const;
+    /// Appends the quads of one line, `row` lines below the block's top-left `corner`.
+    void add_line(std::string_view line, int row, vec2 corner, float scale, MeshData& out) const;
     Glyphs* glyphs_;
     GLuint texture_ = 0;
 };
