@@ -60,21 +60,38 @@ bool expect(engine::ScenarioRunner& r, const Args& args, std::string& error) {
     const json dump = r.engine().registry().type_of(*c)->dump(*c);
     json actual;
     if (!field_value(dump, args[1], actual)) return error = args[0] + " has no field " + args[1], false;
-    json wanted = json::parse(args[3], nullptr, false);
+    // A text field is compared with the word as written ("-10", "0", "D").
+    json wanted = actual.is_string() ? json(args[3]) : json::parse(args[3], nullptr, false);
     if (wanted.is_discarded()) wanted = args[3]; // a bare word is text
     if (compare(actual, args[2], wanted)) return true;
     return error = args[0] + " " + args[1] + " is " + actual.dump() + ", expected " + args[2] + " " + args[3], false;
 }
 
+bool audio_source(engine::ScenarioRunner& r, const std::string& ref, engine::AudioSource*& out, std::string& error) {
+    engine::Component* c = nullptr;
+    if (!component(r, ref, c, error)) return false;
+    out = dynamic_cast<engine::AudioSource*>(c);
+    return out || (error = ref + " is not an AudioSource", false);
+}
+
 bool expect_playing(engine::ScenarioRunner& r, const Args& args, std::string& error) {
     bool wanted = false;
-    engine::Component* c = nullptr;
+    engine::AudioSource* source = nullptr;
     if (args.size() != 2) return error = "expect_playing @Obj:AudioSource yes|no", false;
-    if (!yes_no(args[1], wanted, error) || !component(r, args[0], c, error)) return false;
-    auto* source = dynamic_cast<engine::AudioSource*>(c);
-    if (!source) return error = args[0] + " is not an AudioSource", false;
-    if (source->is_playing() == wanted) return true;
-    return error = args[0] + (wanted ? " is silent" : " is playing " + std::string(source->state().clip)), false;
+    if (!yes_no(args[1], wanted, error) || !audio_source(r, args[0], source, error)) return false;
+    const engine::SourceState state = source->state();
+    const bool heard = state.playing && state.gain > 0.0f;
+    if (heard == wanted) return true;
+    return error = args[0] + (wanted ? " is not heard" : " is playing " + std::string(state.clip)), false;
+}
+
+bool expect_one_shots(engine::ScenarioRunner& r, const Args& args, std::string& error) {
+    engine::AudioSource* source = nullptr;
+    if (args.size() != 3) return error = "expect_one_shots @Obj:AudioSource OP N", false;
+    if (!audio_source(r, args[0], source, error)) return false;
+    const int started = source->state().one_shots_started;
+    if (compare(json(started), args[1], json::parse(args[2], nullptr, false))) return true;
+    return error = args[0] + " started " + std::to_string(started) + " one-shots, expected " + args[1] + " " + args[2], false;
 }
 
 bool expect_enabled(engine::ScenarioRunner& r, const Args& args, std::string& error) {
@@ -98,6 +115,7 @@ bool expect_log(engine::ScenarioRunner&, const Args& args, std::string& error) {
 void add_checks(engine::ScenarioRunner& runner) {
     runner.set_command("expect", expect);
     runner.set_command("expect_playing", expect_playing);
+    runner.set_command("expect_one_shots", expect_one_shots);
     runner.set_command("expect_enabled", expect_enabled);
     runner.set_command("expect_log", expect_log);
 }

@@ -1,10 +1,11 @@
 #pragma once
 // Checks a playthrough script makes between its steps, as scenario-runner commands:
 //   expect @Obj:Type FIELD OP VALUE   a field of the component (as `dump` shows it) compared with
-//                                     a JSON value (a bare word is text); FIELD may index an
-//                                     array ("velocity.2");
+//                                     a JSON value (a text field takes the word as written);
+//                                     FIELD may index an array ("velocity.2");
 //                                     OP is = != < > (numbers within 1e-4 count as equal)
-//   expect_playing @Obj:AudioSource yes|no   whether the source's clip is sounding
+//   expect_playing @Obj:AudioSource yes|no   whether the source's clip sounds and reaches the listener
+//   expect_one_shots @Obj:AudioSource OP N   the one-shots the source has started so far
 //   expect_log TEXT                   TEXT is among the log lines written since the last check
 //   expect_enabled @Obj:Type yes|no   whether the component is enabled
 // A failed check stops the script at its line, like any bad line.
