@@ -40,6 +40,9 @@ public:
     /// First component of type T on an active object.
     template <class T> T* find_component() const;
     template <class T> std::vector<T*> find_components() const;
+    /// The same components as find_components(), as a range that allocates nothing (per-frame use).
+    template <class T> class ComponentRange;
+    template <class T> ComponentRange<T> components_of() const { return ComponentRange<T>(components_); }
 
     /// Delivers a message to every component of the root object of `from`; false when none took it.
     bool send_message_to_root(const Node& from, std::string_view name, const MessageArg& arg = {});
@@ -103,6 +106,33 @@ template <class T> std::vector<T*> Scene::find_components() const {
         if (auto* t = dynamic_cast<T*>(c); t && !c->pending_destroy() && c->object().active()) out.push_back(t);
     return out;
 }
+
+/// Walks the scene's components in creation order, yielding active ones of type T. It reads the
+/// list by index, so components added while it runs are simply visited too.
+template <class T> class Scene::ComponentRange {
+public:
+    explicit ComponentRange(const std::vector<Component*>& list) : list_(&list) {}
+    class iterator {
+    public:
+        iterator(const std::vector<Component*>* list, std::size_t i) : list_(list), i_(i) { settle(); }
+        T* operator*() const { return dynamic_cast<T*>((*list_)[i_]); }
+        iterator& operator++() { ++i_; settle(); return *this; }
+        bool operator!=(const iterator&) const { return i_ < list_->size(); }
+
+    private:
+        void settle() {
+            while (i_ < list_->size() && !fits((*list_)[i_])) ++i_;
+        }
+        static bool fits(Component* c) { return dynamic_cast<T*>(c) && !c->pending_destroy() && c->object().active(); }
+        const std::vector<Component*>* list_;
+        std::size_t i_;
+    };
+    iterator begin() const { return iterator(list_, 0); }
+    iterator end() const { return iterator(list_, list_->size()); }
+
+private:
+    const std::vector<Component*>* list_;
+};
 
 template <class S> S* Scene::service() const {
     for (auto& s : services_)

@@ -18,7 +18,7 @@ void Camera::describe(TypeBuilder<Camera>& t) {
 
 Camera* Camera::current(const Scene& scene) {
     Camera* best = nullptr;
-    for (Camera* c : scene.find_components<Camera>())
+    for (Camera* c : scene.components_of<Camera>())
         if (c->enabled() && (!best || c->depth > best->depth)) best = c;
     return best;
 }

@@ -15,7 +15,7 @@ void Light::describe(TypeBuilder<Light>& t) {
 
 Light* Light::sun(const Scene& scene) {
     Light* best = nullptr;
-    for (Light* l : scene.find_components<Light>())
+    for (Light* l : scene.components_of<Light>())
         if (l->type == LightType::Directional && l->lit() && (!best || l->intensity > best->intensity)) best = l;
     return best;
 }

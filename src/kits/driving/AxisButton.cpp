@@ -21,7 +21,7 @@ void AxisButton::on_disable() {
 
 void AxisButton::feed_axis() {
     float sum = 0.0f;
-    for (const AxisButton* b : scene().find_components<AxisButton>())
+    for (const AxisButton* b : scene().components_of<AxisButton>())
         if (b->held_ && b->axis == axis) sum += b->value;
     input().set_virtual_axis(axis, sum);
 }

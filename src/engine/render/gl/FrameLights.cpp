@@ -26,7 +26,7 @@ void FrameLights::gather(const Scene& scene, vec3 eye, vec3 forward) {
     if (sun) to_sun = -sun->node().forward();
     auto& lamps = lamps_;
     lamps.clear();
-    for (const Light* l : scene.find_components<Light>())
+    for (const Light* l : scene.components_of<Light>())
         if (l->type != LightType::Directional && l->lit() && l->range > 0.0f &&
             reaches_view(l->node().position(), l->range, eye, forward))
             lamps.emplace_back(glm::distance(l->node().position(), eye) - l->range, l);

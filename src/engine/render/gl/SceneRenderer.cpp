@@ -138,7 +138,7 @@ void SceneRenderer::draw_shadow_map(Scene& scene, const View& v) {
     glPolygonOffset(1.5f, 2.0f);
     depth_.use();
     depth_.set("u_view_proj", light_view_projection);
-    for (MeshRenderer* r : scene.find_components<MeshRenderer>()) {
+    for (MeshRenderer* r : scene.components_of<MeshRenderer>()) {
         if (!r->enabled() || !r->castShadows) continue;
         depth_.set("u_model", r->node().world_matrix());
         meshes_[static_cast<std::size_t>(r->mesh)].draw();
@@ -155,7 +155,7 @@ void SceneRenderer::set_material(const Material& m) {
 
 void SceneRenderer::sort_meshes(Scene& scene, const View& v) {
     order_.clear();
-    for (MeshRenderer* r : scene.find_components<MeshRenderer>()) {
+    for (MeshRenderer* r : scene.components_of<MeshRenderer>()) {
         if (!r->enabled()) continue;
         vec3 centre = r->node().position();
         // Near things first so the depth test spares the pixels they hide; planes (ground
@@ -214,7 +214,7 @@ void SceneRenderer::draw_lines(Scene& scene, const View& v) {
     surface_.set("u_normal_matrix", glm::mat3(1.0f));
     surface_.set("u_light_count", 0); // thin ropes: sun and ambient are enough
     Material plain;
-    for (LineRenderer* line : scene.find_components<LineRenderer>()) {
+    for (LineRenderer* line : scene.components_of<LineRenderer>()) {
         if (!line->enabled()) continue;
         scratch_.vertices.clear(), scratch_.indices.clear();
         add_ribbon(*line, v.eye, scratch_);
@@ -235,7 +235,7 @@ void SceneRenderer::draw_texts(Scene& scene) {
     surface_.set("u_emission", vec3(0.0f));
     surface_.set("u_uv_transform", vec4(1, 1, 0, 0));
     glBindTexture(GL_TEXTURE_2D, font_.texture());
-    for (TextMesh* t : scene.find_components<TextMesh>()) {
+    for (TextMesh* t : scene.components_of<TextMesh>()) {
         if (!t->enabled() || t->text.empty()) continue;
         scratch_.vertices.clear(), scratch_.indices.clear();
         font_.layout(t->text, t->characterSize, t->anchor, scratch_);
