@@ -3,14 +3,10 @@
 // the global operator new), which should be zero once the scene runs.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "CountingAllocator.h"
 #include "engine/core/Engine.h"
 
 namespace {
-std::atomic<long> g_allocations{0};
 
 struct Spinner : engine::Component {
     float angle = 0;
@@ -35,24 +31,14 @@ void frame_500_objects(benchmark::State& state) {
     }
     e.set_scene(std::move(scene));
     for (int i = 0; i < 10; ++i) e.frame(1.0f / 60.0f); // warm up: starts, first routines
-    long before = g_allocations.load();
+    long before = bench::allocation_count();
     for (auto _ : state) e.frame(1.0f / 60.0f);
-    long allocs = g_allocations.load() - before;
+    long allocs = bench::allocation_count() - before;
     state.counters["allocs_per_frame"] = double(allocs) / double(state.iterations());
     state.counters["ns_per_component_tick"] = benchmark::Counter(
         double(state.iterations()) * 1500.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(frame_500_objects)->Unit(benchmark::kMicrosecond);
 } // namespace
-
-// The replacement pair below is matched; GCC cannot see that through malloc/free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 BENCHMARK_MAIN();

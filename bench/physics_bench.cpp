@@ -12,6 +12,7 @@
 #include <new>
 #include <vector>
 
+#include "CountingAllocator.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -23,7 +24,6 @@ namespace {
 
 using engine::vec3;
 
-std::atomic<long> g_allocations{0};
 
 constexpr int kSteps = 150;
 constexpr float kStep = engine::Time::kFixedStep;
@@ -89,9 +89,9 @@ void engine_steps(benchmark::State& state) {
         e.set_scene(engine_scene(e));
         e.frame(kStep); // first step builds the Bullet objects
         state.ResumeTiming();
-        long before = g_allocations.load();
+        long before = bench::allocation_count();
         for (int i = 1; i < kSteps; ++i) e.frame(kStep);
-        allocations += g_allocations.load() - before;
+        allocations += bench::allocation_count() - before;
         frames += kSteps - 1;
     }
     state.counters["allocs_per_step"] = double(allocations) / double(frames);
@@ -186,16 +186,6 @@ private:
 };
 
 } // namespace
-
-// The replacement pair below is matched; GCC cannot see that through malloc/free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
