@@ -31,16 +31,16 @@ Node& CraneRig::make(const char* name, Node* parent, vec3 position) {
 // The bindings the crane yard ships with.
 void CraneRig::build_keys() {
     keys = &scene().create_object("Keys").add_component<game::KeyController>();
-    keys->rotationCraneLeft = KeyCode::L;
-    keys->rotationCraneRight = KeyCode::J;
+    keys->rotationCraneLeft = KeyCode::X; // turns the superstructure right (clockwise from above)
+    keys->rotationCraneRight = KeyCode::Z;
     keys->arrowUp = KeyCode::I;
-    keys->arrowDown = KeyCode::K;
+    keys->arrowDown = KeyCode::M;
     keys->arrow_AB = KeyCode::LeftShift;
     keys->arrowForward_A = KeyCode::U;
-    keys->arrowBack_B = KeyCode::O;
-    keys->hook_AB = KeyCode::LeftShift;
-    keys->hookUp_A = KeyCode::N;
-    keys->hookDown_B = KeyCode::M;
+    keys->arrowBack_B = KeyCode::N;
+    keys->hook_AB = KeyCode::LeftControl;
+    keys->hookUp_A = KeyCode::U;
+    keys->hookDown_B = KeyCode::N;
     keys->onOffHook = KeyCode::G;
     keys->supportsFL_AB = KeyCode::Alpha1, keys->supportsFR_AB = KeyCode::Alpha2;
     keys->supportsBL_AB = KeyCode::Alpha3, keys->supportsBR_AB = KeyCode::Alpha4;
@@ -48,10 +48,10 @@ void CraneRig::build_keys() {
     keys->supportsLiftBL_AB = KeyCode::Alpha7, keys->supportsLiftBR_AB = KeyCode::Alpha8;
     for (KeyCode* a : {&keys->supportsFL_A, &keys->supportsFR_A, &keys->supportsBL_A, &keys->supportsBR_A,
                        &keys->supportsLiftFL_A, &keys->supportsLiftFR_A, &keys->supportsLiftBL_A, &keys->supportsLiftBR_A})
-        *a = KeyCode::Z;
+        *a = KeyCode::U;
     for (KeyCode* b : {&keys->supportsFL_B, &keys->supportsFR_B, &keys->supportsBL_B, &keys->supportsBR_B,
                        &keys->supportsLiftFL_B, &keys->supportsLiftFR_B, &keys->supportsLiftBL_B, &keys->supportsLiftBR_B})
-        *b = KeyCode::X;
+        *b = KeyCode::N;
 }
 
 void CraneRig::build_boom() {
