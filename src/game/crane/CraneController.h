@@ -189,14 +189,14 @@ public:
     void ArrowFor();   ///< one telescoping step of sections 0 to 3 in the arrowFor_Bool direction
 
     // Outriggers (CraneOutriggers.cpp): one step towards the target of the corner's flag.
-    void RackFL();
-    void RackFR();
-    void RackBL();
-    void RackBR();
-    void SupportFL();
-    void SupportFR();
-    void SupportBL();
-    void SupportBR();
+    void RackFL();    ///< rack FL towards up (flag true) or down
+    void RackFR();    ///< rack FR towards up (flag true) or down
+    void RackBL();    ///< rack BL towards up (flag true) or down
+    void RackBR();    ///< rack BR towards up (flag true) or down
+    void SupportFL(); ///< support FL towards forward (flag true) or back
+    void SupportFR(); ///< support FR towards forward (flag true) or back
+    void SupportBL(); ///< support BL towards forward (flag true) or back
+    void SupportBR(); ///< support BR towards forward (flag true) or back
 
     // Hook and rope (CraneHook.cpp)
     void OnOffHook(); ///< releases the hook while onHook_Bool, else stows it; changes no flag
@@ -215,6 +215,7 @@ public:
     /// Points the two halves of the luffing cylinder at each other.
     void late_update() override;
 
+    /// The field table (CraneControllerFields.cpp).
     static void describe(engine::TypeBuilder<CraneController>& t);
 
 private:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CraneRig.h"
+#include "engine/core/Log.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/ConstantForce.h"
 #include "game/crane/HookButtonsCrane.h"
@@ -203,6 +204,22 @@ TEST(HookCrane, AStowWhileStowedPutsTheHookBackOnItsRestPoint) {
     rig.crane->hokac();
     rig.frame(3);
     EXPECT_EQ(joints(rig), 1) << "stow and release in one frame leave one joint";
+}
+
+TEST(HookCrane, AHookWithoutABodyStaysPutWithALogLine) {
+    CraneRig rig;
+    rig.h.scene().destroy(*rig.hookBody);
+    rig.frame();
+    engine::Log::take();
+    vec3 where = rig.hook->node().position();
+    rig.power_and_arm();
+    rig.crane->hokkapat();
+    rig.frame();
+    EXPECT_EQ(rig.hook->node().position(), where);
+    EXPECT_EQ(joints(rig), 0);
+    auto lines = engine::Log::take();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.front().find("has no RigidBody"), std::string::npos) << lines.front();
 }
 
 TEST(HookCrane, TheSwitchLearnsEveryFrameWhetherTheHookIsStowed) {
