@@ -1,6 +1,6 @@
-// Frames per second of the yard demo scene at 1280 x 720 (Mesa's llvmpipe under Xvfb on a
-// machine without a GPU), against an empty frame (clear and swap) in the same run and window
-// size. Needs a display: run it under `xvfb-run -a -s "-screen 0 1280x720x24"`; without one it
+// Frames per second of the yard demo scene and the game's heavier scenes (crane_yard,
+// drive_yard) at 1280 x 720 and every graphics quality (Mesa's llvmpipe under Xvfb on a machine
+// without a GPU), against an empty frame (clear and swap) in the same run and window size. Needs a display: run it under `xvfb-run -a -s "-screen 0 1280x720x24"`; without one it
 // says so and measures nothing.
 #include <benchmark/benchmark.h>
 
@@ -13,12 +13,10 @@
 #include "engine/app/sdl/SdlWindow.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/core/Engine.h"
-#include "engine/render/RegisterRender.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/SceneRenderer.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/ui/RegisterUi.h"
-#include "kits/demo/Register.h"
+#include "register_all.h"
 #if __has_include("engine/ui/imgui/ImGuiLayer.h")
 #include "engine/ui/imgui/ImGuiLayer.h"
 #define BENCH_UI 1
@@ -27,10 +25,12 @@
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
-double g_empty_seconds = 0.0;   ///< per empty frame
-double g_yard_seconds[3] = {};  ///< per yard frame, by quality
+constexpr const char* kScenes[] = {"yard", "crane_yard", "drive_yard"};
+constexpr int kSceneCount = 3;
+double g_empty_seconds = 0.0;               ///< per empty frame
+double g_scene_seconds[kSceneCount][3] = {}; ///< per frame, by scene and quality
 
-/// A window, an engine with the yard (or nothing) loaded, and the renderer.
+/// A window, an engine with a scene (or nothing) loaded, and the renderer.
 struct Stage {
     engine::SdlWindow window;
     engine::Engine engine;
@@ -40,7 +40,8 @@ struct Stage {
 #endif
     std::string error;
 
-    bool open(bool yard) {
+    /// Opens the window and loads `scene` (nullptr: nothing).
+    bool open(const char* scene) {
         engine::WindowOptions options;
         options.width = kWidth, options.height = kHeight;
         if (!window.open(options, error) || !renderer.init(error)) return false;
@@ -48,16 +49,14 @@ struct Stage {
 #ifdef BENCH_UI
         ui.init(window.window(), window.context());
 #endif
-        return !yard || load_yard();
+        return !scene || load(scene);
     }
-    bool load_yard() {
-        engine::register_render(engine);
-        engine::register_ui(engine);
+    bool load(const char* name) {
         engine::AudioSettings audio;
         audio.headless = true;
         engine::register_audio(engine, audio);
-        kits::demo::register_components(engine.registry());
-        auto scene = engine::load_scene_by_name(engine, engine::ContentDir(engine::default_content_dir()), "yard", error);
+        register_all(engine);
+        auto scene = engine::load_scene_by_name(engine, engine::ContentDir(engine::default_content_dir()), name, error);
         if (scene) engine.set_scene(std::move(scene));
         return engine.scene() != nullptr;
     }
@@ -98,21 +97,23 @@ void run_frames(benchmark::State& state, Stage& stage, double& seconds) {
 
 void empty_frame(benchmark::State& state) {
     Stage stage;
-    if (!stage.open(false)) return state.SkipWithError(("no window (is a display there?): " + stage.error).c_str());
+    if (!stage.open(nullptr)) return state.SkipWithError(("no window (is a display there?): " + stage.error).c_str());
     run_frames(state, stage, g_empty_seconds);
 }
 
-void yard_frame(benchmark::State& state) {
+/// Arguments: scene (index into kScenes), quality.
+void scene_frame(benchmark::State& state) {
+    auto scene = static_cast<int>(state.range(0)), quality = static_cast<int>(state.range(1));
+    state.SetLabel(kScenes[scene]);
     Stage stage;
-    if (!stage.open(true)) return state.SkipWithError(("cannot show the yard: " + stage.error).c_str());
-    auto quality = static_cast<int>(state.range(0));
+    if (!stage.open(kScenes[scene])) return state.SkipWithError(("cannot show the scene: " + stage.error).c_str());
     stage.engine.scene()->service<engine::RenderSettings>()->graphics().set_quality(quality);
     for (int i = 0; i < 5; ++i) stage.frame(); // warm up
-    run_frames(state, stage, g_yard_seconds[quality]);
+    run_frames(state, stage, g_scene_seconds[scene][quality]);
 }
 
 BENCHMARK(empty_frame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(yard_frame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(scene_frame)->ArgsProduct({{0, 1, 2}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 } // namespace
 #endif
@@ -122,10 +123,11 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (int q = 0; q < 3; ++q)
-        if (g_empty_seconds > 0 && g_yard_seconds[q] > 0)
-            std::printf("yard at quality %d: %.1f fps, %.2f x the empty frame (%.1f fps)\n", q, 1.0 / g_yard_seconds[q],
-                        g_yard_seconds[q] / g_empty_seconds, 1.0 / g_empty_seconds);
+    for (int s = 0; s < kSceneCount; ++s)
+        for (int q = 0; q < 3; ++q)
+            if (double t = g_scene_seconds[s][q]; g_empty_seconds > 0 && t > 0)
+                std::printf("%s at quality %d: %.1f fps, %.2f x the empty frame (%.1f fps)\n", kScenes[s], q, 1.0 / t,
+                            t / g_empty_seconds, 1.0 / g_empty_seconds);
     return 0;
 #else
     (void)argc, (void)argv;

@@ -57,20 +57,28 @@ bool FrameLights::reaches(std::size_t i, vec3 centre, float radius) const {
     return off_axis - std::asin(radius / d) < half_cone;
 }
 
-void FrameLights::apply_near(ShaderProgram& p, vec3 centre, float radius) {
-    near_position_.clear(), near_color_.clear(), near_direction_.clear();
+int FrameLights::pick_near(vec3 centre, float radius) {
+    near_count_ = 0;
     for (std::size_t i = 0; i < position.size(); ++i) {
         if (!reaches(i, centre, radius)) continue;
-        near_position_.push_back(position[i]);
-        near_color_.push_back(color[i]);
-        near_direction_.push_back(direction[i]);
+        auto n = static_cast<std::size_t>(near_count_++);
+        near_position_[n] = position[i];
+        near_color_[n] = color[i];
+        near_direction_[n] = direction[i];
     }
-    auto count = static_cast<GLsizei>(near_position_.size());
-    p.set("u_light_count", static_cast<int>(count));
-    if (!count) return;
-    glUniform4fv(p.location("u_light_pos"), count, glm::value_ptr(near_position_[0]));
-    glUniform4fv(p.location("u_light_color"), count, glm::value_ptr(near_color_[0]));
-    glUniform4fv(p.location("u_light_dir"), count, glm::value_ptr(near_direction_[0]));
+    return near_count_;
+}
+
+void FrameLights::apply_near(ShaderProgram& p, int slots) {
+    if (slots <= 0) return;
+    for (auto n = static_cast<std::size_t>(near_count_); n < static_cast<std::size_t>(slots); ++n) {
+        near_position_[n] = vec4(0.0f, 0.0f, 0.0f, 1.0f); // a dark point lamp lights nothing
+        near_color_[n] = vec4(0.0f, 0.0f, 0.0f, 1.0f);
+        near_direction_[n] = vec4(0.0f, 0.0f, 1.0f, 0.0f);
+    }
+    glUniform4fv(p.location("u_light_pos"), slots, glm::value_ptr(near_position_[0]));
+    glUniform4fv(p.location("u_light_color"), slots, glm::value_ptr(near_color_[0]));
+    glUniform4fv(p.location("u_light_dir"), slots, glm::value_ptr(near_direction_[0]));
 }
 
 } // namespace engine::gl

@@ -1,6 +1,7 @@
 #pragma once
 // The lights of one frame: the sun, and the point and spot lights nearest the camera that can
 // reach what it sees (at most shaders::kMaxLights), packed for the surface shader.
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -27,14 +28,18 @@ struct FrameLights {
     void gather(const Scene& scene, vec3 eye, vec3 forward);
     /// Sets the sun's uniforms of the surface program (in use), its colour times `sun_tint`.
     void apply_sun(ShaderProgram& program, vec3 sun_tint) const;
-    /// Sets the lamp uniforms to the lamps that reach a sphere at `centre` of `radius` (the
-    /// next draw), so each pixel only loops over lamps that can light it.
-    void apply_near(ShaderProgram& program, vec3 centre, float radius);
+    /// Picks the lamps that reach a sphere at `centre` of `radius` (the next draw), so each
+    /// pixel only works through lamps that can light it; returns how many.
+    int pick_near(vec3 centre, float radius);
+    /// Sets the lamp uniforms of `program` (in use, `slots` lamp slots) to the picked lamps,
+    /// the slots beyond them dark.
+    void apply_near(ShaderProgram& program, int slots);
 
 private:
     /// Whether lamp `i` can light anything in the sphere.
     bool reaches(std::size_t i, vec3 centre, float radius) const;
-    std::vector<vec4> near_position_, near_color_, near_direction_;
+    std::array<vec4, shaders::kMaxLights> near_position_{}, near_color_{}, near_direction_{};
+    int near_count_ = 0;
     std::vector<std::pair<float, const Light*>> lamps_; // kept between frames: no allocation per frame
 };
 

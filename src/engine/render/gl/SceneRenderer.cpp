@@ -23,36 +23,27 @@ namespace {
 constexpr float kExposure = 1.1f;
 constexpr int kShadowUnit = 1; ///< texture unit of the shadow map
 
-/// The scene's look, or the defaults when the render layer's services are not installed.
-struct Look {
-    SkyLook sky = SkyLook::Clear;
-    vec3 sky_tint{1.0f};
-    vec3 ambient{0.55f, 0.6f, 0.68f};
-    float fog = 0.004f;
-    GraphicsSettings fallback_graphics;
-    const GraphicsSettings* graphics = &fallback_graphics;
-
-    explicit Look(Scene& scene) {
-        auto* s = scene.service<RenderSettings>();
-        if (!s) return;
-        sky = s->sky_look();
-        if (const MaterialRef& m = s->sky_material()) sky_tint = vec3(m->color.r, m->color.g, m->color.b);
-        Color a = s->ambient();
-        ambient = to_linear(vec3(a.r, a.g, a.b)) * s->ambient_intensity();
-        fog = std::max(s->fog_density(), 0.0f);
-        graphics = &s->graphics();
-    }
-};
-
 vec3 rgb(Color c) { return to_linear(vec3(c.r, c.g, c.b)); }
 
 } // namespace
 
+SceneRenderer::Look::Look(Scene& scene) {
+    auto* s = scene.service<RenderSettings>();
+    if (!s) return;
+    sky = s->sky_look();
+    if (const MaterialRef& m = s->sky_material()) sky_tint = vec3(m->color.r, m->color.g, m->color.b);
+    Color a = s->ambient();
+    ambient = to_linear(vec3(a.r, a.g, a.b)) * s->ambient_intensity();
+    fog = std::max(s->fog_density(), 0.0f);
+    graphics = &s->graphics();
+}
+
 bool SceneRenderer::init(std::string& error) {
-    if (!surface_.build("surface", shaders::kSurfaceVertex, shaders::kSurfaceFragment, error) ||
+    if (!surfaces_.build(error) ||
+        !text_.build("text", shaders::kSurfaceVertex, shaders::kTextFragment.c_str(), error) ||
         !depth_.build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error) ||
         !sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error) ||
-        !sky_bake_.build("sky bake", shaders::kSkyVertex, shaders::kSkyBakeFragment, error))
+        !sky_bake_.build("sky bake", shaders::kSkyVertex, shaders::kSkyBakeFragment.c_str(), error))
         return false;
     for (auto& [shape, name] : EnumNames<MeshShape>::names) meshes_[static_cast<std::size_t>(shape)].upload(make_mesh(shape));
     textures_.create();
@@ -85,48 +76,56 @@ void SceneRenderer::render(Scene* scene, int width, int height) {
         return;
     }
     Look look(*scene);
-    const GraphicsSettings& g = *look.graphics;
+    static const GraphicsSettings defaults;
+    const GraphicsSettings& g = look.graphics ? *look.graphics : defaults;
     float scale = g.msaa_samples() > 0 ? 1.0f : g.render_scale(); // a multisampled picture cannot be scaled while resolved
     int w = std::max(1, static_cast<int>(static_cast<float>(width) * scale));
     int h = std::max(1, static_cast<int>(static_cast<float>(height) * scale));
     View v = view_of(*camera, w, h);
     lights_.gather(*scene, v.eye, v.forward);
-    bool shadows = g.shadows() && lights_.sun && lights_.sun->shadows;
-    if (shadows) draw_shadow_map(*scene, v);
-    prepare_sky(*scene);
+    shadows_ = g.shadows() && lights_.sun && lights_.sun->shadows;
+    if (shadows_) draw_shadow_map(*scene, v);
+    prepare_sky(look);
     target_.begin(w, h, g.msaa_samples());
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    set_frame_uniforms(*scene, v, shadows);
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, shadow_map_.texture());
+    glActiveTexture(GL_TEXTURE0);
+    frame_ = {v.view_projection, v.eye, look};
+    surfaces_.new_frame();
     draw_meshes(*scene, v);
     draw_lines(*scene, v);
-    draw_sky(*scene, v);
+    draw_sky(look, v);
     draw_texts(*scene);
     target_.present(width, height);
 }
 
-void SceneRenderer::set_frame_uniforms(Scene& scene, const View& v, bool shadows) {
-    Look look(scene);
-    const SkyPalette& sky = sky_palette(look.sky);
-    surface_.use();
-    surface_.set("u_view_proj", v.view_projection);
-    surface_.set("u_camera", v.eye);
-    surface_.set("u_exposure", kExposure);
-    surface_.set("u_ambient_up", look.ambient * sky.ambient_up);
-    surface_.set("u_ambient_down", look.ambient * sky.ambient_down);
-    surface_.set("u_fog_color", sky.horizon * look.sky_tint);
-    surface_.set("u_fog_density", look.fog);
-    surface_.set("u_texture", 0);
-    surface_.set("u_shadow_map", kShadowUnit);
-    surface_.set("u_shadows", shadows ? 1 : 0);
-    surface_.set("u_shadow_matrix", shadow_map_.lookup());
-    surface_.set("u_shadow_texel", 1.0f / ShadowMap::kSize);
-    lights_.apply_sun(surface_, sky.sun_tint);
-    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-    glBindTexture(GL_TEXTURE_2D, shadow_map_.texture());
-    glActiveTexture(GL_TEXTURE0);
+void SceneRenderer::set_frame_uniforms(ShaderProgram& p) const {
+    const SkyPalette& sky = sky_palette(frame_.look.sky);
+    p.set("u_view_proj", frame_.view_projection);
+    p.set("u_camera", frame_.eye);
+    p.set("u_exposure", kExposure);
+    p.set("u_ambient_up", frame_.look.ambient * sky.ambient_up);
+    p.set("u_ambient_down", frame_.look.ambient * sky.ambient_down);
+    p.set("u_fog_color", sky.horizon * frame_.look.sky_tint);
+    p.set("u_fog_density", frame_.look.fog);
+    p.set("u_texture", 0);
+    p.set("u_shadow_map", kShadowUnit);
+    p.set("u_shadow_matrix", shadow_map_.lookup());
+    p.set("u_shadow_texel", 1.0f / ShadowMap::kSize);
+    lights_.apply_sun(p, sky.sun_tint);
+}
+
+void SceneRenderer::use_surface(const Surface& s, int lamps) {
+    if (surfaces_.use(shadows_, lamps)) set_frame_uniforms(surfaces_.current());
+    ShaderProgram& p = surfaces_.current();
+    p.set("u_model", s.model);
+    p.set("u_normal_matrix", s.normal_matrix);
+    set_material(p, *s.material);
+    lights_.apply_near(p, surfaces_.slots());
 }
 
 void SceneRenderer::draw_shadow_map(Scene& scene, const View& v) {
@@ -146,10 +145,10 @@ void SceneRenderer::draw_shadow_map(Scene& scene, const View& v) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void SceneRenderer::set_material(const Material& m) {
-    surface_.set("u_albedo", rgb(m.color));
-    surface_.set("u_emission", m.emits() ? rgb(m.emissionColor) : vec3(0.0f));
-    surface_.set("u_uv_transform", vec4(m.textureScale, m.textureOffset));
+void SceneRenderer::set_material(ShaderProgram& p, const Material& m) {
+    p.set("u_albedo", rgb(m.color));
+    p.set("u_emission", m.emits() ? rgb(m.emissionColor) : vec3(0.0f));
+    p.set("u_uv_transform", vec4(m.textureScale, m.textureOffset));
     glBindTexture(GL_TEXTURE_2D, textures_.texture(m.texture));
 }
 
@@ -169,11 +168,9 @@ void SceneRenderer::sort_meshes(Scene& scene, const View& v) {
 void SceneRenderer::draw_meshes(Scene& scene, const View& v) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    surface_.set("u_lit", 1.0f);
-    surface_.set("u_text", 0);
     sort_meshes(scene, v);
     Frustum frustum(v.view_projection);
-    Material plain;
+    const Material plain;
     for (auto& [key, r] : order_) {
         mat4 model = r->node().world_matrix();
         vec3 s = r->node().lossy_scale();
@@ -183,43 +180,39 @@ void SceneRenderer::draw_meshes(Scene& scene, const View& v) {
         float det = glm::determinant(linear);
         if (std::fabs(det) < 1e-12f) continue; // scaled flat to nothing: nothing to see, and no normals
         glFrontFace(det < 0.0f ? GL_CCW : GL_CW); // a mirrored node turns its faces inside out
-        surface_.set("u_model", model);
-        surface_.set("u_normal_matrix", glm::transpose(glm::inverse(linear)));
-        set_material(r->shared_material() ? *r->shared_material() : plain);
-        draw_with_lights(*r, model, scale, frustum);
+        Surface surface{model, glm::transpose(glm::inverse(linear)), r->shared_material() ? r->shared_material().get() : &plain};
+        draw_with_lights(*r, surface, scale, frustum);
         ++drawn_meshes_;
     }
     glFrontFace(GL_CW);
 }
 
-void SceneRenderer::draw_with_lights(const MeshRenderer& r, const mat4& model, float scale, const Frustum& frustum) {
+void SceneRenderer::draw_with_lights(const MeshRenderer& r, const Surface& s, float scale, const Frustum& frustum) {
     const GpuMesh& mesh = meshes_[static_cast<std::size_t>(r.mesh)];
     if (r.mesh != MeshShape::Plane) {
-        lights_.apply_near(surface_, vec3(model[3]), bounding_radius(r.mesh) * scale);
+        use_surface(s, lights_.pick_near(vec3(s.model[3]), bounding_radius(r.mesh) * scale));
         return mesh.draw();
     }
     // A plane (the ground) covers most of the picture: tile by tile, each with its own lamps.
     float tile_radius = bounding_radius(MeshShape::Plane) / kPlaneTiles * scale;
     for (int t = 0; t < kPlaneTiles * kPlaneTiles; ++t) {
-        vec3 centre = vec3(model * vec4(plane_tile_centre(t), 1.0f));
+        vec3 centre = vec3(s.model * vec4(plane_tile_centre(t), 1.0f));
         if (!frustum.sees(centre, tile_radius)) continue;
-        lights_.apply_near(surface_, centre, tile_radius);
+        use_surface(s, lights_.pick_near(centre, tile_radius));
         mesh.draw_range(t * 6, 6);
     }
 }
 
 void SceneRenderer::draw_lines(Scene& scene, const View& v) {
     glDisable(GL_CULL_FACE);
-    surface_.set("u_model", mat4(1.0f));
-    surface_.set("u_normal_matrix", glm::mat3(1.0f));
-    surface_.set("u_light_count", 0); // thin ropes: sun and ambient are enough
-    Material plain;
+    const Material plain;
     for (LineRenderer* line : scene.components_of<LineRenderer>()) {
         if (!line->enabled()) continue;
         scratch_.vertices.clear(), scratch_.indices.clear();
         add_ribbon(*line, v.eye, scratch_);
         if (scratch_.indices.empty()) continue;
-        set_material(line->shared_material() ? *line->shared_material() : plain);
+        // Thin ropes: the sun and the ambient light are enough.
+        use_surface({mat4(1.0f), glm::mat3(1.0f), line->shared_material() ? line->shared_material().get() : &plain}, 0);
         dynamic_.upload(scratch_, true);
         dynamic_.draw();
     }
@@ -229,28 +222,23 @@ void SceneRenderer::draw_texts(Scene& scene) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    surface_.use();
-    surface_.set("u_text", 1);
-    surface_.set("u_lit", 0.0f);
-    surface_.set("u_emission", vec3(0.0f));
-    surface_.set("u_uv_transform", vec4(1, 1, 0, 0));
+    text_.use();
+    set_frame_uniforms(text_);
+    text_.set("u_uv_transform", vec4(1, 1, 0, 0));
     glBindTexture(GL_TEXTURE_2D, font_.texture());
     for (TextMesh* t : scene.components_of<TextMesh>()) {
         if (!t->enabled() || t->text.empty()) continue;
         scratch_.vertices.clear(), scratch_.indices.clear();
         font_.layout(t->text, t->characterSize, t->anchor, scratch_);
-        mat4 model = t->node().world_matrix();
-        surface_.set("u_model", model);
-        surface_.set("u_normal_matrix", glm::transpose(glm::inverse(glm::mat3(model))));
-        surface_.set("u_albedo", rgb(t->color));
+        text_.set("u_model", t->node().world_matrix());
+        text_.set("u_albedo", rgb(t->color));
         dynamic_.upload(scratch_, true);
         dynamic_.draw();
     }
     glDisable(GL_BLEND);
 }
 
-void SceneRenderer::prepare_sky(Scene& scene) {
-    Look look(scene);
+void SceneRenderer::prepare_sky(const Look& look) {
     SkyKey key{look.sky, look.sky_tint, lights_.to_sun};
     if (baked_sky_ == key) return;
     baked_sky_ = key;
@@ -269,8 +257,8 @@ void SceneRenderer::prepare_sky(Scene& scene) {
     sky_cube_.bake(sky_bake_, empty_vao_);
 }
 
-void SceneRenderer::draw_sky(Scene& scene, const View& v) {
-    const SkyPalette& p = sky_palette(Look(scene).sky);
+void SceneRenderer::draw_sky(const Look& look, const View& v) {
+    const SkyPalette& p = sky_palette(look.sky);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     sky_.use();

@@ -16,6 +16,8 @@
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/gl/ShadowMap.h"
 #include "engine/render/gl/SkyCube.h"
+#include "engine/render/gl/SkyPalette.h"
+#include "engine/render/gl/SurfacePrograms.h"
 
 namespace engine {
 class Scene;
@@ -45,8 +47,32 @@ private:
         mat4 view, projection, view_projection;
         vec3 eye, forward;
     };
+    /// The scene's look, or the defaults when the render layer's services are not installed.
+    struct Look {
+        SkyLook sky = SkyLook::Clear;
+        vec3 sky_tint{1.0f};
+        vec3 ambient{0.55f, 0.6f, 0.68f};
+        float fog = 0.004f;
+        const GraphicsSettings* graphics = nullptr; ///< nullptr: the default settings
+        Look() = default;
+        explicit Look(Scene& scene);
+    };
+    /// What every program of the frame is told.
+    struct Frame {
+        mat4 view_projection{1.0f};
+        vec3 eye{0.0f};
+        Look look;
+    };
+    /// What one draw of a surface is told.
+    struct Surface {
+        mat4 model;
+        glm::mat3 normal_matrix;
+        const Material* material;
+    };
     View view_of(const Camera& camera, int width, int height) const;
-    void set_frame_uniforms(Scene& scene, const View& v, bool shadows);
+    void set_frame_uniforms(ShaderProgram& program) const;
+    /// Uses the surface variant for `lamps` picked lamps and sets the draw's uniforms on it.
+    void use_surface(const Surface& s, int lamps);
     void draw_shadow_map(Scene& scene, const View& v);
     /// Fills order_ with the enabled mesh renderers in drawing order.
     void sort_meshes(Scene& scene, const View& v);
@@ -54,10 +80,10 @@ private:
     void draw_lines(Scene& scene, const View& v);
     void draw_texts(Scene& scene);
     /// Re-bakes the sky cube when the scene's sky or sun changed since the last bake.
-    void prepare_sky(Scene& scene);
-    void draw_sky(Scene& scene, const View& v);
-    void set_material(const Material& m);
-    void draw_with_lights(const MeshRenderer& r, const mat4& model, float scale, const Frustum& frustum);
+    void prepare_sky(const Look& look);
+    void draw_sky(const Look& look, const View& v);
+    void set_material(ShaderProgram& program, const Material& m);
+    void draw_with_lights(const MeshRenderer& r, const Surface& s, float scale, const Frustum& frustum);
 
     struct SkyKey {
         SkyLook look;
@@ -65,7 +91,8 @@ private:
         bool operator==(const SkyKey&) const = default;
     };
 
-    ShaderProgram surface_, depth_, sky_, sky_bake_;
+    SurfacePrograms surfaces_;
+    ShaderProgram text_, depth_, sky_, sky_bake_;
     std::array<GpuMesh, 6> meshes_;
     GpuMesh dynamic_;
     MeshData scratch_;
@@ -76,6 +103,8 @@ private:
     std::optional<SkyKey> baked_sky_;
     FrameTarget target_;
     FrameLights lights_;
+    Frame frame_;
+    bool shadows_ = false; ///< whether this frame draws the sun's shadows
     GLuint empty_vao_ = 0;
     std::vector<std::pair<float, MeshRenderer*>> order_; // kept between frames: no allocation per frame
     int drawn_meshes_ = 0;

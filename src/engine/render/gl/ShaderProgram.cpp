@@ -6,9 +6,10 @@
 namespace engine::gl {
 namespace {
 
-GLuint compile(GLenum kind, const char* source, std::string& error) {
+GLuint compile(GLenum kind, const char* source, const std::string& defines, std::string& error) {
     GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
+    const char* parts[] = {"#version 330 core\n", defines.c_str(), "\n#line 1\n", source};
+    glShaderSource(s, 4, parts, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -28,9 +29,10 @@ ShaderProgram::~ShaderProgram() {
     if (id_) glDeleteProgram(id_);
 }
 
-bool ShaderProgram::build(const std::string& name, const char* vertex, const char* fragment, std::string& error) {
-    GLuint vs = compile(GL_VERTEX_SHADER, vertex, error);
-    GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, fragment, error) : 0;
+bool ShaderProgram::build(const std::string& name, const char* vertex, const char* fragment, std::string& error,
+                          const std::string& defines) {
+    GLuint vs = compile(GL_VERTEX_SHADER, vertex, defines, error);
+    GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, fragment, defines, error) : 0;
     if (!fs) {
         if (vs) glDeleteShader(vs);
         error = name + " shader: " + error;
@@ -49,7 +51,7 @@ bool ShaderProgram::build(const std::string& name, const char* vertex, const cha
 }
 
 GLint ShaderProgram::location(const char* name) {
-    auto it = locations_.find(name);
+    auto it = locations_.find(std::string_view(name));
     if (it != locations_.end()) return it->second;
     GLint l = glGetUniformLocation(id_, name);
     locations_.emplace(name, l);

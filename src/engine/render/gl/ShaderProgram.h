@@ -1,6 +1,7 @@
 #pragma once
 // A linked GLSL program with its uniforms looked up by name (cached).
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Math.h"
@@ -15,8 +16,10 @@ public:
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
-    /// Compiles and links; false with the compiler's log in `error`.
-    bool build(const std::string& name, const char* vertex, const char* fragment, std::string& error);
+    /// Compiles and links GLSL 3.30 sources (without their #version line), each after
+    /// `defines` ("#define NAME value" lines); false with the compiler's log in `error`.
+    bool build(const std::string& name, const char* vertex, const char* fragment, std::string& error,
+               const std::string& defines = {});
     void use() const { glUseProgram(id_); }
 
     GLint location(const char* name);
@@ -29,8 +32,13 @@ public:
     void set(const char* name, const glm::mat3& m);
 
 private:
+    /// Hashes names as string views, so looking one up allocates nothing.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
     GLuint id_ = 0;
-    std::unordered_map<std::string, GLint> locations_;
+    std::unordered_map<std::string, GLint, NameHash, std::equal_to<>> locations_;
 };
 
 } // namespace engine::gl

@@ -2,7 +2,31 @@
 
 namespace engine::gl::shaders {
 
-const char* const kSurfaceVertex = R"(#version 330 core
+namespace {
+
+/// The filmic tone map every picture shares.
+const char* const kDisplay = R"(
+uniform float u_exposure;
+vec3 tone_map(vec3 x) {
+    x *= u_exposure;
+    return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
+}
+)";
+
+/// The exponential fog of surfaces and text.
+const char* const kFog = R"(
+uniform vec3 u_camera;
+uniform vec3 u_fog_color;
+uniform float u_fog_density;
+vec3 fogged(vec3 color, vec3 world) {
+    float fog = 1.0 - exp(-u_fog_density * length(u_camera - world));
+    return mix(color, u_fog_color, clamp(fog, 0.0, 1.0));
+}
+)";
+
+} // namespace
+
+const char* const kSurfaceVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
@@ -22,47 +46,20 @@ void main() {
 }
 )";
 
-const char* const kSurfaceFragment = R"(#version 330 core
-#define MAX_LIGHTS 32
+// LAMPS (lamp slots) and SHADOWS (0 or 1) are defined in front of this source. A software
+// rasteriser runs every branch and every loop turn for all pixels, so neither is a uniform.
+const std::string kSurfaceFragment = std::string(kDisplay) + kFog + R"(
 in vec3 v_world;
 in vec3 v_normal;
 in vec2 v_uv;
 out vec4 o_color;
 uniform sampler2D u_texture;
-uniform int u_text;           // 1: the texture is a glyph coverage mask
 uniform vec3 u_albedo;        // linear
 uniform vec3 u_emission;      // linear; zero while emission is off
-uniform float u_lit;          // 0 draws the colour flat (text)
-uniform vec3 u_camera;
 uniform vec3 u_sun_dir;       // towards the sun
 uniform vec3 u_sun_color;     // linear, times intensity
 uniform vec3 u_ambient_up;
 uniform vec3 u_ambient_down;
-uniform vec3 u_fog_color;
-uniform float u_fog_density;
-uniform float u_exposure;
-uniform int u_light_count;
-uniform vec4 u_light_pos[MAX_LIGHTS];   // position, range
-uniform vec4 u_light_color[MAX_LIGHTS]; // linear colour times intensity, type (1 point, 2 spot)
-uniform vec4 u_light_dir[MAX_LIGHTS];   // direction it shines, cosine of the half cone
-uniform int u_shadows;
-uniform sampler2DShadow u_shadow_map;
-uniform mat4 u_shadow_matrix;
-uniform float u_shadow_texel;
-
-float sun_visibility(vec3 n) {
-    if (u_shadows == 0) return 1.0;
-    vec4 p = u_shadow_matrix * vec4(v_world + n * 0.05, 1.0);
-    vec3 c = p.xyz / p.w;
-    if (c.z >= 1.0 || c.x <= 0.0 || c.y <= 0.0 || c.x >= 1.0 || c.y >= 1.0) return 1.0;
-    // Four filtered taps half a texel apart: a soft edge for the price of four lookups.
-    float sum = 0.0;
-    for (int i = 0; i < 4; ++i) {
-        vec2 o = vec2((i & 1) == 0 ? -0.5 : 0.5, i < 2 ? -0.5 : 0.5) * u_shadow_texel;
-        sum += texture(u_shadow_map, vec3(c.xy + o, c.z - 0.0008));
-    }
-    return sum * 0.25;
-}
 
 vec3 shade(vec3 n, vec3 v, vec3 l, vec3 radiance, vec3 albedo) {
     float ndl = max(dot(n, l), 0.0);
@@ -73,63 +70,83 @@ vec3 shade(vec3 n, vec3 v, vec3 l, vec3 radiance, vec3 albedo) {
     return radiance * ndl * (albedo + vec3(spec));
 }
 
+#if SHADOWS
+uniform sampler2DShadow u_shadow_map; // outside the map its border reads as lit
+uniform mat4 u_shadow_matrix;
+uniform float u_shadow_texel;
+
+float sun_visibility(vec3 n) {
+    vec3 c = (u_shadow_matrix * vec4(v_world + n * 0.05, 1.0)).xyz;
+    // Four filtered taps half a texel apart: a soft edge for the price of four lookups.
+    float ref = min(c.z, 1.0) - 0.0008, sum = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        vec2 o = vec2((i & 1) == 0 ? -0.5 : 0.5, i < 2 ? -0.5 : 0.5) * u_shadow_texel;
+        sum += texture(u_shadow_map, vec3(c.xy + o, ref));
+    }
+    return sum * 0.25;
+}
+#endif
+
+#if LAMPS > 0
+uniform vec4 u_light_pos[LAMPS];   // position, range (unused slots: no colour)
+uniform vec4 u_light_color[LAMPS]; // linear colour times intensity, type (1 point, 2 spot)
+uniform vec4 u_light_dir[LAMPS];   // direction it shines, cosine of the half cone
+
 vec3 lamp(int i, vec3 n, vec3 v, vec3 albedo) {
     vec3 to_light = u_light_pos[i].xyz - v_world;
-    float d = length(to_light);
-    if (d >= u_light_pos[i].w) return vec3(0.0);
+    float d = length(to_light), range = u_light_pos[i].w;
     vec3 l = to_light / max(d, 1e-4);
-    float fall = clamp(1.0 - d / u_light_pos[i].w, 0.0, 1.0);
-    float att = fall * fall / (1.0 + 0.15 * d * d / max(u_light_pos[i].w, 0.1)) * 4.0;
-    if (u_light_color[i].w > 1.5) {
-        float cos_outer = u_light_dir[i].w;
-        float cos_inner = mix(cos_outer, 1.0, 0.25);
-        att *= smoothstep(cos_outer, cos_inner, dot(-l, u_light_dir[i].xyz));
-    }
+    float fall = clamp(1.0 - d / range, 0.0, 1.0); // nothing beyond the range
+    float att = fall * fall / (1.0 + 0.15 * d * d / max(range, 0.1)) * 4.0;
+    float cos_outer = u_light_dir[i].w, cos_inner = mix(cos_outer, 1.0, 0.25);
+    float cone = smoothstep(cos_outer, cos_inner, dot(-l, u_light_dir[i].xyz));
+    att *= mix(1.0, cone, u_light_color[i].w - 1.0); // a point light has no cone
     return shade(n, v, l, u_light_color[i].rgb * att, albedo);
 }
-
-vec3 tone_map(vec3 x) {
-    x *= u_exposure;
-    return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
-}
+#endif
 
 void main() {
-    vec4 tex = texture(u_texture, v_uv);
-    float alpha = 1.0;
-    vec3 albedo = u_albedo * tex.rgb;
-    if (u_text == 1) {
-        alpha = smoothstep(0.35, 0.65, tex.r);
-        if (alpha < 0.02) discard;
-        albedo = u_albedo;
-    }
-    vec3 n = normalize(v_normal);
+    vec3 albedo = u_albedo * texture(u_texture, v_uv).rgb;
+    vec3 n = normalize(gl_FrontFacing ? v_normal : -v_normal);
     vec3 v = normalize(u_camera - v_world);
-    if (!gl_FrontFacing) n = -n;
-    vec3 color = albedo;
-    if (u_lit > 0.5) {
-        color = albedo * mix(u_ambient_down, u_ambient_up, n.y * 0.5 + 0.5);
-        color += shade(n, v, u_sun_dir, u_sun_color * sun_visibility(n), albedo);
-        for (int i = 0; i < u_light_count; ++i) color += lamp(i, n, v, albedo);
-    }
-    color += u_emission;
-    float fog = 1.0 - exp(-u_fog_density * length(u_camera - v_world));
-    color = mix(color, u_fog_color, clamp(fog, 0.0, 1.0));
-    o_color = vec4(sqrt(tone_map(color)), alpha); // gamma 2
+    vec3 color = albedo * mix(u_ambient_down, u_ambient_up, n.y * 0.5 + 0.5);
+    vec3 sun = u_sun_color;
+#if SHADOWS
+    sun *= sun_visibility(n);
+#endif
+    color += shade(n, v, u_sun_dir, sun, albedo);
+#if LAMPS > 0
+    for (int i = 0; i < LAMPS; ++i) color += lamp(i, n, v, albedo);
+#endif
+    o_color = vec4(sqrt(tone_map(fogged(color + u_emission, v_world))), 1.0); // gamma 2
 }
 )";
 
-const char* const kShadowVertex = R"(#version 330 core
+const std::string kTextFragment = std::string(kDisplay) + kFog + R"(
+in vec3 v_world;
+in vec2 v_uv;
+out vec4 o_color;
+uniform sampler2D u_texture; // glyph coverage
+uniform vec3 u_albedo;       // linear
+void main() {
+    float alpha = smoothstep(0.35, 0.65, texture(u_texture, v_uv).r);
+    if (alpha < 0.02) discard;
+    o_color = vec4(sqrt(tone_map(fogged(u_albedo, v_world))), alpha);
+}
+)";
+
+const char* const kShadowVertex = R"(
 layout(location = 0) in vec3 a_position;
 uniform mat4 u_model;
 uniform mat4 u_view_proj;
 void main() { gl_Position = u_view_proj * u_model * vec4(a_position, 1.0); }
 )";
 
-const char* const kShadowFragment = R"(#version 330 core
+const char* const kShadowFragment = R"(
 void main() {}
 )";
 
-const char* const kSkyVertex = R"(#version 330 core
+const char* const kSkyVertex = R"(
 uniform mat4 u_inverse_view_proj;
 out vec3 v_dir; // world direction through the pixel (not normalised; exact when interpolated)
 void main() {
@@ -141,7 +158,7 @@ void main() {
 }
 )";
 
-const char* const kSkyBakeFragment = R"(#version 330 core
+const std::string kSkyBakeFragment = std::string(kDisplay) + R"(
 in vec3 v_dir;
 out vec4 o_color;
 uniform vec3 u_zenith;
@@ -150,15 +167,10 @@ uniform vec3 u_ground;
 uniform vec3 u_sun_dir;
 uniform vec3 u_sun_disc;
 uniform float u_clouds;
-uniform float u_exposure;
 uniform sampler2D u_cloud_noise;
 
 float clouds(vec2 p) {
     return texture(u_cloud_noise, p * 0.25).r * 0.7 + texture(u_cloud_noise, p * 0.61 + vec2(0.37, 0.11)).r * 0.3;
-}
-vec3 tone_map(vec3 x) {
-    x *= u_exposure;
-    return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
 }
 void main() {
     vec3 dir = normalize(v_dir);
@@ -176,7 +188,7 @@ void main() {
 }
 )";
 
-const char* const kSkyFragment = R"(#version 330 core
+const char* const kSkyFragment = R"(
 in vec3 v_dir;
 out vec4 o_color;
 uniform samplerCube u_sky;

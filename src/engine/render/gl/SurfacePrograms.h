@@ -1,0 +1,44 @@
+#pragma once
+// The surface program in its variants: with or without the sun's shadow map, and with 0, 1, 2,
+// 4, ... kMaxLights lamp slots. A software rasteriser runs every branch and every loop turn of
+// a shader for all pixels, so each draw takes the variant with just enough slots instead of a
+// loop over a uniform count.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/gl/Shaders.h"
+
+namespace engine::gl {
+
+class SurfacePrograms {
+public:
+    /// Lamp slots of the variants, fewest first.
+    static constexpr std::array<int, 7> kSlots = {0, 1, 2, 4, 8, 16, 32};
+    static_assert(kSlots.back() == shaders::kMaxLights);
+
+    /// Builds every variant (needs a current GL context); false with the log in `error`.
+    bool build(std::string& error);
+    /// Starts a frame: no variant holds the frame's uniforms yet.
+    void new_frame() { ++frame_; }
+    /// Uses the variant for `lamps` lamps (clamped to kMaxLights), with or without shadows; true
+    /// when it is its first use this frame (the caller then sets the frame's uniforms on it).
+    bool use(bool shadows, int lamps);
+    /// The variant in use.
+    ShaderProgram& current() { return *current_; }
+    /// Lamp slots of the variant in use (unused slots must be filled with dark lamps).
+    int slots() const { return current_slots_; }
+
+private:
+    struct Variant {
+        ShaderProgram program;
+        std::uint64_t frame = 0; ///< frame of its last use
+    };
+    std::array<Variant, 2 * kSlots.size()> variants_; // without shadows, then with
+    std::uint64_t frame_ = 1;
+    ShaderProgram* current_ = nullptr;
+    int current_slots_ = 0;
+};
+
+} // namespace engine::gl
