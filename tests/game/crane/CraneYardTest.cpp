@@ -1,5 +1,6 @@
 // The crane yard as a player meets it: the scene file with the carrier, its crane, the panel and the
-// on-screen buttons, worked through the buttons and the keys the yard binds.
+// on-screen buttons, worked through the buttons and the keys the yard binds. Each case starts the
+// way a player does: the carrier's engine button on the switchboard, then crane work on by key.
 #include <gtest/gtest.h>
 
 #include "common/Harness.h"
@@ -28,6 +29,10 @@ struct Yard {
         engine::register_audio(h.engine(), sound);
         EXPECT_TRUE(h.load("crane_yard")) << h.load_error();
         h.step();
+        click("Switchboard/CarrierEngine");
+        h.step(30); // the starter's half second, then the running sound
+        h.tap(KeyCode::K);
+        h.step(60); // the engine note settles on the crane-work idle
     }
     engine::SceneObject& object(const std::string& path) {
         engine::SceneObject* o = h.scene().find_any(path);
@@ -38,15 +43,24 @@ struct Yard {
     engine::RigidBody& hook() { return *object(std::string(kCrane) + "/Hook").get_component<engine::RigidBody>(); }
     game::crane::InfoPanelCrane& panel() { return *object("UI/CranePanel").get_component<game::crane::InfoPanelCrane>(); }
     float pitch() { return object("Carrier/EngineSound").get_component<engine::AudioSource>()->pitch; }
-    /// A finger goes down on an on-screen crane button (at its centre) and stays there.
-    void press(const std::string& button) {
-        engine::vec2 at(object("UI/CraneControls/" + button).node().position());
+    /// The mouse goes down on the canvas button at `path` (at its centre) and stays there.
+    void pointer_down(const std::string& path) {
+        engine::vec2 at(object(path).node().position());
         h.scene().service<engine::UiCanvas>()->pointer_down_canvas(engine::UiCanvas::kMousePointer, at);
     }
-    void lift(const std::string& button) {
-        engine::vec2 at(object("UI/CraneControls/" + button).node().position());
+    void pointer_up(const std::string& path) {
+        engine::vec2 at(object(path).node().position());
         h.scene().service<engine::UiCanvas>()->pointer_up_canvas(engine::UiCanvas::kMousePointer, at);
     }
+    /// Clicks the canvas button at `path`: down and up within one frame.
+    void click(const std::string& path) {
+        pointer_down(path);
+        pointer_up(path);
+        h.step();
+    }
+    /// A finger goes down on an on-screen crane button and stays there.
+    void press(const std::string& button) { pointer_down("UI/CraneControls/" + button); }
+    void lift(const std::string& button) { pointer_up("UI/CraneControls/" + button); }
     /// Holds an on-screen crane button for `frames` frames, then lets it go.
     void hold_button(const std::string& button, int frames) {
         press(button);
