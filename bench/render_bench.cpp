@@ -93,6 +93,7 @@ void run_frames(benchmark::State& state, Stage& stage, double& seconds) {
     seconds = std::chrono::duration<double>(Clock::now() - start).count() / frames;
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["cpu_ms"] = (process_cpu_seconds() - cpu) * 1000.0 / frames;
+    state.counters["meshes"] = stage.renderer.drawn_meshes();
 }
 
 void empty_frame(benchmark::State& state) {

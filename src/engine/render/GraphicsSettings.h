@@ -19,8 +19,9 @@ public:
 
     /// Sun shadows: high only.
     bool shadows() const { return quality_ >= kHigh; }
-    /// Multisampling: none at low, 2 samples per pixel at medium, 4 at high.
-    int msaa_samples() const { return quality_ >= kHigh ? 4 : (quality_ == kMedium ? 2 : 0); }
+    /// Smoothing of stair-stepped edges (a filter over the finished picture, far cheaper than
+    /// multisampling on a software rasteriser): high only.
+    bool smooth_edges() const { return quality_ >= kHigh; }
     /// Fraction of the window's pixels the scene is drawn at (then scaled up): 0.7 at low.
     float render_scale() const { return quality_ == kLow ? 0.7f : 1.0f; }
 

@@ -27,15 +27,15 @@ struct LoadedScene {
     RenderSettings& settings() { return *h.scene().service<RenderSettings>(); }
 };
 
-TEST(GraphicsQuality, EachLevelSetsShadowsMultisamplingAndScale) {
-    struct Case { int level; bool shadows; int samples; float scale; const char* name; };
-    const Case cases[] = {{0, false, 0, 0.7f, "Low"}, {1, false, 2, 1.0f, "Medium"}, {2, true, 4, 1.0f, "High"}};
+TEST(GraphicsQuality, EachLevelSetsShadowsEdgeSmoothingAndScale) {
+    struct Case { int level; bool shadows; bool smooth_edges; float scale; const char* name; };
+    const Case cases[] = {{0, false, false, 0.7f, "Low"}, {1, false, false, 1.0f, "Medium"}, {2, true, true, 1.0f, "High"}};
     GraphicsSettings g;
     for (const Case& c : cases) {
         g.set_quality(c.level);
         EXPECT_EQ(g.quality(), c.level);
         EXPECT_EQ(g.shadows(), c.shadows) << c.level;
-        EXPECT_EQ(g.msaa_samples(), c.samples) << c.level;
+        EXPECT_EQ(g.smooth_edges(), c.smooth_edges) << c.level;
         EXPECT_FLOAT_EQ(g.render_scale(), c.scale) << c.level;
         EXPECT_EQ(g.quality_name(), c.name);
     }

@@ -57,21 +57,23 @@ bool FrameLights::reaches(std::size_t i, vec3 centre, float radius) const {
     return off_axis - std::asin(radius / d) < half_cone;
 }
 
-int FrameLights::pick_near(vec3 centre, float radius) {
-    near_count_ = 0;
-    for (std::size_t i = 0; i < position.size(); ++i) {
-        if (!reaches(i, centre, radius)) continue;
-        auto n = static_cast<std::size_t>(near_count_++);
-        near_position_[n] = position[i];
-        near_color_[n] = color[i];
-        near_direction_[n] = direction[i];
-    }
-    return near_count_;
+std::uint32_t FrameLights::reaching(vec3 centre, float radius) const {
+    std::uint32_t lamps = 0;
+    for (std::size_t i = 0; i < position.size(); ++i)
+        if (reaches(i, centre, radius)) lamps |= 1u << i;
+    return lamps;
 }
 
-void FrameLights::apply_near(ShaderProgram& p, int slots) {
+void FrameLights::apply(ShaderProgram& p, std::uint32_t lamps, int slots) {
     if (slots <= 0) return;
-    for (auto n = static_cast<std::size_t>(near_count_); n < static_cast<std::size_t>(slots); ++n) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < position.size() && n < static_cast<std::size_t>(slots); ++i) {
+        if (!(lamps & (1u << i))) continue;
+        near_position_[n] = position[i];
+        near_color_[n] = color[i];
+        near_direction_[n++] = direction[i];
+    }
+    for (; n < static_cast<std::size_t>(slots); ++n) {
         near_position_[n] = vec4(0.0f, 0.0f, 0.0f, 1.0f); // a dark point lamp lights nothing
         near_color_[n] = vec4(0.0f, 0.0f, 0.0f, 1.0f);
         near_direction_[n] = vec4(0.0f, 0.0f, 1.0f, 0.0f);

@@ -1,7 +1,9 @@
 #pragma once
 // The lights of one frame: the sun, and the point and spot lights nearest the camera that can
-// reach what it sees (at most shaders::kMaxLights), packed for the surface shader.
+// reach what it sees (at most shaders::kMaxLights, so a set of them fits a 32-bit mask),
+// packed for the surface shader.
 #include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -28,18 +30,17 @@ struct FrameLights {
     void gather(const Scene& scene, vec3 eye, vec3 forward);
     /// Sets the sun's uniforms of the surface program (in use), its colour times `sun_tint`.
     void apply_sun(ShaderProgram& program, vec3 sun_tint) const;
-    /// Picks the lamps that reach a sphere at `centre` of `radius` (the next draw), so each
-    /// pixel only works through lamps that can light it; returns how many.
-    int pick_near(vec3 centre, float radius);
-    /// Sets the lamp uniforms of `program` (in use, `slots` lamp slots) to the picked lamps,
-    /// the slots beyond them dark.
-    void apply_near(ShaderProgram& program, int slots);
+    /// The lamps (bit i: lamp i of the lists above) that reach a sphere at `centre` of
+    /// `radius`, so each pixel of a draw only works through lamps that can light it.
+    std::uint32_t reaching(vec3 centre, float radius) const;
+    /// Sets the lamp uniforms of `program` (in use, `slots` lamp slots) to the lamps of the set
+    /// `lamps`, the slots beyond them dark.
+    void apply(ShaderProgram& program, std::uint32_t lamps, int slots);
 
 private:
     /// Whether lamp `i` can light anything in the sphere.
     bool reaches(std::size_t i, vec3 centre, float radius) const;
     std::array<vec4, shaders::kMaxLights> near_position_{}, near_color_{}, near_direction_{};
-    int near_count_ = 0;
     std::vector<std::pair<float, const Light*>> lamps_; // kept between frames: no allocation per frame
 };
 

@@ -1,7 +1,10 @@
 #pragma once
-// The off-screen picture the scene is drawn into: multisampled at medium and high quality,
-// smaller than the window at low quality; copied to the window at the end of the frame.
+// The off-screen picture the scene is drawn into (smaller than the window at low quality),
+// copied to the window at the end of the frame: scaled up, or through the edge filter.
+#include <string>
+
 #include "engine/render/gl/Gl.h"
+#include "engine/render/gl/ShaderProgram.h"
 
 namespace engine::gl {
 
@@ -12,18 +15,21 @@ public:
     FrameTarget(const FrameTarget&) = delete;
     FrameTarget& operator=(const FrameTarget&) = delete;
 
-    /// Binds the target for a picture of `width` x `height` pixels with `samples` (0: none),
-    /// remaking it when the size or samples changed.
-    void begin(int width, int height, int samples);
-    /// Copies (resolving and scaling) the picture into the window's `width` x `height`.
-    void present(int window_width, int window_height) const;
+    /// Builds the edge filter (needs a current GL context); false with the log in `error`.
+    bool init(std::string& error);
+    /// Binds the target for a picture of `width` x `height` pixels, remaking it when the size changed.
+    void begin(int width, int height);
+    /// Copies the picture into the window's `window_width` x `window_height`, scaling it;
+    /// with `smooth_edges` (a picture of the window's size only) through the edge filter.
+    void present(int window_width, int window_height, bool smooth_edges);
     int width() const { return width_; }
     int height() const { return height_; }
 
 private:
     void release();
-    GLuint fbo_ = 0, color_ = 0, depth_ = 0;
-    int width_ = 0, height_ = 0, samples_ = -1;
+    ShaderProgram edge_filter_;
+    GLuint fbo_ = 0, color_ = 0, depth_ = 0, vao_ = 0;
+    int width_ = 0, height_ = 0;
 };
 
 } // namespace engine::gl

@@ -1,13 +1,12 @@
 #include "engine/render/gl/MeshData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
 namespace engine::gl {
 namespace {
 
-constexpr int kSegments = 32; ///< around cylinders, spheres and capsules
-constexpr int kRings = 16;    ///< pole to pole of a sphere
 
 /// Adds the triangles of a grid of (cols + 1) x (rows + 1) vertices starting at `first`.
 void add_grid(MeshData& m, std::uint32_t first, int cols, int rows) {
@@ -64,55 +63,57 @@ MeshData wedge() {
     return m;
 }
 
-/// A ring of `kSegments` + 1 vertices at height y with radius r, normals from `normal_of`.
-template <class N> void add_ring(MeshData& m, float y, float r, float v, N normal_of) {
-    for (int s = 0; s <= kSegments; ++s) {
-        float a = glm::two_pi<float>() * static_cast<float>(s) / kSegments;
+/// A ring of `segments` + 1 vertices at height y with radius r, normals from `normal_of`.
+template <class N> void add_ring(MeshData& m, int segments, float y, float r, float v, N normal_of) {
+    for (int s = 0; s <= segments; ++s) {
+        float a = glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments);
         vec3 dir{std::sin(a), 0, std::cos(a)};
-        m.vertices.push_back({vec3(dir.x * r, y, dir.z * r), normal_of(dir), {static_cast<float>(s) / kSegments, v}});
+        m.vertices.push_back({vec3(dir.x * r, y, dir.z * r), normal_of(dir), {static_cast<float>(s) / static_cast<float>(segments), v}});
     }
 }
 
-void add_cap(MeshData& m, float y, float r, float ny) {
+void add_cap(MeshData& m, int segments, float y, float r, float ny) {
     auto centre = static_cast<std::uint32_t>(m.vertices.size());
     m.vertices.push_back({{0, y, 0}, {0, ny, 0}, {0.5f, 0.5f}});
-    for (int s = 0; s <= kSegments; ++s) {
-        float a = glm::two_pi<float>() * static_cast<float>(s) / kSegments;
+    for (int s = 0; s <= segments; ++s) {
+        float a = glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments);
         m.vertices.push_back({{std::sin(a) * r, y, std::cos(a) * r}, {0, ny, 0}, {0.5f + 0.5f * std::sin(a), 0.5f + 0.5f * std::cos(a)}});
     }
-    for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(kSegments); ++s) {
+    for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
         if (ny > 0) m.indices.insert(m.indices.end(), {centre, centre + 1 + s, centre + 2 + s});
         else m.indices.insert(m.indices.end(), {centre, centre + 2 + s, centre + 1 + s});
     }
 }
 
-MeshData cylinder() {
+MeshData cylinder(int segments) {
     MeshData m;
     auto outward = [](vec3 d) { return d; };
-    add_ring(m, -1.0f, 0.5f, 0.0f, outward);
-    add_ring(m, 1.0f, 0.5f, 1.0f, outward);
-    add_grid(m, 0, kSegments, 1);
-    add_cap(m, 1.0f, 0.5f, 1.0f);
-    add_cap(m, -1.0f, 0.5f, -1.0f);
+    add_ring(m, segments, -1.0f, 0.5f, 0.0f, outward);
+    add_ring(m, segments, 1.0f, 0.5f, 1.0f, outward);
+    add_grid(m, 0, segments, 1);
+    add_cap(m, segments, 1.0f, 0.5f, 1.0f);
+    add_cap(m, segments, -1.0f, 0.5f, -1.0f);
     return m;
 }
 
 /// A sphere of radius 0.5 whose halves are pulled apart by `stretch` each way, joined by a
-/// straight band (a capsule; a sphere when stretch is 0).
-MeshData rounded(float stretch) {
+/// straight band (a capsule; a sphere when stretch is 0); `segments` around, half as many
+/// rings from pole to pole.
+MeshData rounded(float stretch, int segments) {
     MeshData m;
+    const int pole_to_pole = segments / 2;
     int rings = 0;
     auto ring = [&](float polar, float shift) {
         float ny = -std::cos(polar), radius = std::sin(polar) * 0.5f;
-        add_ring(m, ny * 0.5f + shift, radius, static_cast<float>(rings++) / (kRings + 1),
+        add_ring(m, segments, ny * 0.5f + shift, radius, static_cast<float>(rings++) / static_cast<float>(pole_to_pole + 1),
                  [&](vec3 d) { return glm::normalize(vec3(d.x * radius * 2.0f, ny, d.z * radius * 2.0f)); });
     };
-    for (int r = 0; r <= kRings; ++r) {
-        float polar = glm::pi<float>() * static_cast<float>(r) / kRings; // 0 at the bottom pole
-        if (r == kRings / 2 && stretch > 0) ring(polar, -stretch);
-        ring(polar, r < kRings / 2 ? -stretch : stretch);
+    for (int r = 0; r <= pole_to_pole; ++r) {
+        float polar = glm::pi<float>() * static_cast<float>(r) / static_cast<float>(pole_to_pole); // 0 at the bottom pole
+        if (r == pole_to_pole / 2 && stretch > 0) ring(polar, -stretch);
+        ring(polar, r < pole_to_pole / 2 ? -stretch : stretch);
     }
-    add_grid(m, 0, kSegments, rings - 1);
+    add_grid(m, 0, segments, rings - 1);
     return m;
 }
 
@@ -146,12 +147,21 @@ vec3 plane_tile_centre(int i) {
             -kPlaneHalfSize + step * (static_cast<float>(i / kPlaneTiles) + 0.5f)};
 }
 
-MeshData make_mesh(MeshShape shape) {
+int detail_level(float pixel_radius, float tolerance) {
+    for (int level = kDetailLevels - 1; level > 0; --level) {
+        float sag = 1.0f - std::cos(glm::pi<float>() / static_cast<float>(kRoundSegments[static_cast<std::size_t>(level)]));
+        if (pixel_radius * sag <= tolerance) return level;
+    }
+    return 0;
+}
+
+MeshData make_mesh(MeshShape shape, int level) {
+    int segments = kRoundSegments[static_cast<std::size_t>(std::clamp(level, 0, kDetailLevels - 1))];
     switch (shape) {
     case MeshShape::Box: return box();
-    case MeshShape::Cylinder: return cylinder();
-    case MeshShape::Sphere: return rounded(0.0f);
-    case MeshShape::Capsule: return rounded(0.5f);
+    case MeshShape::Cylinder: return cylinder(segments);
+    case MeshShape::Sphere: return rounded(0.0f, segments);
+    case MeshShape::Capsule: return rounded(0.5f, segments);
     case MeshShape::Plane: return plane();
     case MeshShape::Wedge: return wedge();
     }

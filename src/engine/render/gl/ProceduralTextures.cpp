@@ -82,36 +82,40 @@ std::vector<std::uint8_t> cloud_pixels(int size) {
 
 namespace {
 
-void set_repeat_filters() {
-    glGenerateMipmap(GL_TEXTURE_2D);
+void set_repeat_filters(GLenum target) {
+    glGenerateMipmap(target);
     // One mip level per lookup: far cheaper than trilinear on a software rasteriser, and hardly visible.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(target, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(target, GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
 } // namespace
 
 ProceduralTextures::~ProceduralTextures() {
-    if (ids_[0]) glDeleteTextures(static_cast<GLsizei>(ids_.size()), ids_.data());
+    if (layers_) glDeleteTextures(1, &layers_);
+    if (clouds_) glDeleteTextures(1, &clouds_);
 }
 
 void ProceduralTextures::create() {
-    glGenTextures(static_cast<GLsizei>(ids_.size()), ids_.data());
+    constexpr auto kinds = static_cast<GLsizei>(std::size(EnumNames<TextureKind>::names));
+    glGenTextures(1, &layers_);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, layers_);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_SRGB8_ALPHA8, kSize, kSize, kinds, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     for (auto& [kind, name] : EnumNames<TextureKind>::names) {
-        int size = kind == TextureKind::None ? 4 : kSize;
-        auto pixels = texture_pixels(kind, size);
-        glBindTexture(GL_TEXTURE_2D, texture(kind));
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        set_repeat_filters();
+        auto pixels = texture_pixels(kind, kSize);
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, static_cast<GLint>(layer(kind)), kSize, kSize, 1, GL_RGBA,
+                        GL_UNSIGNED_BYTE, pixels.data());
     }
+    set_repeat_filters(GL_TEXTURE_2D_ARRAY);
     auto noise = cloud_pixels(kSize);
-    glBindTexture(GL_TEXTURE_2D, clouds());
+    glGenTextures(1, &clouds_);
+    glBindTexture(GL_TEXTURE_2D, clouds_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, noise.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    set_repeat_filters();
+    set_repeat_filters(GL_TEXTURE_2D);
 }
 
 } // namespace engine::gl

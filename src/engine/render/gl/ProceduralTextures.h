@@ -1,6 +1,8 @@
 #pragma once
 // The procedural main textures, made once at start-up as sRGB pixels and kept on the GPU with
-// mipmaps. The texture is multiplied by the material colour; "none" is plain white.
+// mipmaps, as the layers of one array texture: a draw picks its layer with a uniform instead of
+// binding a texture (which costs a software rasteriser more than the draw itself). The texture
+// is multiplied by the material colour; "none" is plain white.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -25,12 +27,15 @@ public:
     ProceduralTextures& operator=(const ProceduralTextures&) = delete;
 
     void create();
-    GLuint texture(TextureKind kind) const { return ids_[static_cast<std::size_t>(kind)]; }
+    /// The array texture, a layer per TextureKind.
+    GLuint layers() const { return layers_; }
+    /// The layer of `kind` in layers().
+    static float layer(TextureKind kind) { return static_cast<float>(kind); }
     /// The sky's cloud noise (red channel).
-    GLuint clouds() const { return ids_.back(); }
+    GLuint clouds() const { return clouds_; }
 
 private:
-    std::array<GLuint, 6> ids_{}; // one per TextureKind, then the cloud noise
+    GLuint layers_ = 0, clouds_ = 0;
 };
 
 } // namespace engine::gl

@@ -1,8 +1,8 @@
 #include "engine/render/gl/SceneRenderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -22,8 +22,16 @@ namespace {
 
 constexpr float kExposure = 1.1f;
 constexpr int kShadowUnit = 1; ///< texture unit of the shadow map
+constexpr float kOutlinePixels = 0.75f;      ///< how far a round mesh's outline may stray on screen
+constexpr float kShadowOutlineTexels = 1.5f; ///< and in the shadow map
 
 vec3 rgb(Color c) { return to_linear(vec3(c.r, c.g, c.b)); }
+
+/// The largest factor of the node's scale: a sphere about it grows by this much.
+float max_scale(const Node& node) {
+    vec3 s = node.lossy_scale();
+    return std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+}
 
 } // namespace
 
@@ -40,12 +48,13 @@ SceneRenderer::Look::Look(Scene& scene) {
 
 bool SceneRenderer::init(std::string& error) {
     if (!surfaces_.build(error) ||
-        !text_.build("text", shaders::kSurfaceVertex, shaders::kTextFragment.c_str(), error) ||
+        !text_.build("text", shaders::kSurfaceVertex, shaders::kTextFragment, error) ||
         !depth_.build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error) ||
         !sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error) ||
-        !sky_bake_.build("sky bake", shaders::kSkyVertex, shaders::kSkyBakeFragment.c_str(), error))
+        !target_.init(error) ||
+        !sky_bake_.build("sky bake", shaders::kSkyVertex, shaders::kSkyBakeFragment, error))
         return false;
-    for (auto& [shape, name] : EnumNames<MeshShape>::names) meshes_[static_cast<std::size_t>(shape)].upload(make_mesh(shape));
+    meshes_.create();
     textures_.create();
     shadow_map_.create();
     sky_cube_.create();
@@ -60,6 +69,7 @@ SceneRenderer::View SceneRenderer::view_of(const Camera& camera, int width, int 
     v.view = camera.view_matrix();
     v.projection = camera.projection_matrix(static_cast<float>(width) / static_cast<float>(std::max(height, 1)));
     v.view_projection = v.projection * v.view;
+    v.pixels_per_unit = v.projection[1][1] * static_cast<float>(height) * 0.5f;
     v.eye = camera.node().position();
     v.forward = camera.node().forward();
     return v;
@@ -78,15 +88,14 @@ void SceneRenderer::render(Scene* scene, int width, int height) {
     Look look(*scene);
     static const GraphicsSettings defaults;
     const GraphicsSettings& g = look.graphics ? *look.graphics : defaults;
-    float scale = g.msaa_samples() > 0 ? 1.0f : g.render_scale(); // a multisampled picture cannot be scaled while resolved
-    int w = std::max(1, static_cast<int>(static_cast<float>(width) * scale));
-    int h = std::max(1, static_cast<int>(static_cast<float>(height) * scale));
+    int w = std::max(1, static_cast<int>(static_cast<float>(width) * g.render_scale()));
+    int h = std::max(1, static_cast<int>(static_cast<float>(height) * g.render_scale()));
     View v = view_of(*camera, w, h);
     lights_.gather(*scene, v.eye, v.forward);
     shadows_ = g.shadows() && lights_.sun && lights_.sun->shadows;
     if (shadows_) draw_shadow_map(*scene, v);
     prepare_sky(look);
-    target_.begin(w, h, g.msaa_samples());
+    target_.begin(w, h);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
@@ -94,13 +103,14 @@ void SceneRenderer::render(Scene* scene, int width, int height) {
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadow_map_.texture());
     glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, textures_.layers());
     frame_ = {v.view_projection, v.eye, look};
     surfaces_.new_frame();
     draw_meshes(*scene, v);
     draw_lines(*scene, v);
     draw_sky(look, v);
     draw_texts(*scene);
-    target_.present(width, height);
+    target_.present(width, height, g.smooth_edges());
 }
 
 void SceneRenderer::set_frame_uniforms(ShaderProgram& p) const {
@@ -113,43 +123,43 @@ void SceneRenderer::set_frame_uniforms(ShaderProgram& p) const {
     p.set("u_fog_color", sky.horizon * frame_.look.sky_tint);
     p.set("u_fog_density", frame_.look.fog);
     p.set("u_texture", 0);
+    p.set("u_glyphs", 0);
     p.set("u_shadow_map", kShadowUnit);
     p.set("u_shadow_matrix", shadow_map_.lookup());
     p.set("u_shadow_texel", 1.0f / ShadowMap::kSize);
     lights_.apply_sun(p, sky.sun_tint);
 }
 
-void SceneRenderer::use_surface(const Surface& s, int lamps) {
-    if (surfaces_.use(shadows_, lamps)) set_frame_uniforms(surfaces_.current());
-    ShaderProgram& p = surfaces_.current();
-    p.set("u_model", s.model);
-    p.set("u_normal_matrix", s.normal_matrix);
-    set_material(p, *s.material);
-    lights_.apply_near(p, surfaces_.slots());
+void SceneRenderer::use_surface(const DrawValues& d, bool shadowed, std::uint32_t lamps) {
+    if (surfaces_.use(shadowed, std::popcount(lamps))) set_frame_uniforms(surfaces_.current());
+    d.apply(surfaces_.current());
+    lights_.apply(surfaces_.current(), lamps, surfaces_.slots());
 }
 
 void SceneRenderer::draw_shadow_map(Scene& scene, const View& v) {
     mat4 light_view_projection = shadow_map_.place(v.eye + v.forward * (ShadowMap::kHalfExtent * 0.6f), lights_.to_sun);
     shadow_map_.begin();
     glEnable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE); // both faces: thin boxes and planes cast too
+    // The faces turned to the sun only (the nearest, so the same depths as with all): half the triangles.
+    glCullFace(GL_BACK);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     depth_.use();
     depth_.set("u_view_proj", light_view_projection);
     for (MeshRenderer* r : scene.components_of<MeshRenderer>()) {
         if (!r->enabled() || !r->castShadows) continue;
-        depth_.set("u_model", r->node().world_matrix());
-        meshes_[static_cast<std::size_t>(r->mesh)].draw();
+        mat4 model = r->node().world_matrix();
+        float radius = bounding_radius(r->mesh) * max_scale(r->node());
+        if (!shadow_map_.covers(vec3(model[3]), radius)) continue;
+        if (r->mesh == MeshShape::Plane) glDisable(GL_CULL_FACE); // one-sided: it casts from either side
+        else glEnable(GL_CULL_FACE);
+        glFrontFace(glm::determinant(glm::mat3(model)) < 0.0f ? GL_CCW : GL_CW);
+        depth_.set("u_model", model);
+        // Its outline no finer than the map's texels, within the width of the soft shadow edge.
+        meshes_.get(r->mesh, radius / ShadowMap::kTexel, kShadowOutlineTexels).draw();
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
-}
-
-void SceneRenderer::set_material(ShaderProgram& p, const Material& m) {
-    p.set("u_albedo", rgb(m.color));
-    p.set("u_emission", m.emits() ? rgb(m.emissionColor) : vec3(0.0f));
-    p.set("u_uv_transform", vec4(m.textureScale, m.textureOffset));
-    glBindTexture(GL_TEXTURE_2D, textures_.texture(m.texture));
+    glFrontFace(GL_CW);
 }
 
 void SceneRenderer::sort_meshes(Scene& scene, const View& v) {
@@ -170,49 +180,74 @@ void SceneRenderer::draw_meshes(Scene& scene, const View& v) {
     glCullFace(GL_BACK);
     sort_meshes(scene, v);
     Frustum frustum(v.view_projection);
-    const Material plain;
     for (auto& [key, r] : order_) {
         mat4 model = r->node().world_matrix();
-        vec3 s = r->node().lossy_scale();
-        float scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+        float scale = max_scale(r->node());
         if (!frustum.sees(vec3(model[3]), bounding_radius(r->mesh) * scale)) continue;
         glm::mat3 linear(model);
         float det = glm::determinant(linear);
         if (std::fabs(det) < 1e-12f) continue; // scaled flat to nothing: nothing to see, and no normals
         glFrontFace(det < 0.0f ? GL_CCW : GL_CW); // a mirrored node turns its faces inside out
-        Surface surface{model, glm::transpose(glm::inverse(linear)), r->shared_material() ? r->shared_material().get() : &plain};
-        draw_with_lights(*r, surface, scale, frustum);
+        DrawValues d = material_values(model, glm::transpose(glm::inverse(linear)), r->shared_material().get());
+        if (r->mesh == MeshShape::Plane) draw_plane(model, d, scale, frustum);
+        else draw_mesh(r->mesh, d, vec3(model[3]), bounding_radius(r->mesh) * scale, v);
         ++drawn_meshes_;
     }
     glFrontFace(GL_CW);
 }
 
-void SceneRenderer::draw_with_lights(const MeshRenderer& r, const Surface& s, float scale, const Frustum& frustum) {
-    const GpuMesh& mesh = meshes_[static_cast<std::size_t>(r.mesh)];
-    if (r.mesh != MeshShape::Plane) {
-        use_surface(s, lights_.pick_near(vec3(s.model[3]), bounding_radius(r.mesh) * scale));
-        return mesh.draw();
-    }
-    // A plane (the ground) covers most of the picture: tile by tile, each with its own lamps.
+void SceneRenderer::draw_mesh(MeshShape shape, const DrawValues& d, vec3 centre, float radius, const View& v) {
+    use_surface(d, shadows_ && shadow_map_.covers(centre, radius), lights_.reaching(centre, radius));
+    meshes_.get(shape, v.pixel_radius(centre, radius), kOutlinePixels).draw();
+}
+
+void SceneRenderer::draw_plane(const mat4& model, const DrawValues& d, float scale, const Frustum& frustum) {
+    // A plane (the ground) covers much of the picture: tile by tile, each with only the lamps
+    // and shadows that reach it, runs of tiles that need the same drawn at once.
+    const GpuMesh& mesh = meshes_.get(MeshShape::Plane, 0.0f);
     float tile_radius = bounding_radius(MeshShape::Plane) / kPlaneTiles * scale;
+    struct Run {
+        int first = 0, count = 0;
+        bool shadowed = false;
+        std::uint32_t lamps = 0;
+    } run;
+    auto draw_run = [&] {
+        if (run.count == 0) return;
+        use_surface(d, run.shadowed, run.lamps);
+        mesh.draw_range(run.first * kPlaneTileIndices, run.count * kPlaneTileIndices);
+        run.count = 0;
+    };
     for (int t = 0; t < kPlaneTiles * kPlaneTiles; ++t) {
-        vec3 centre = vec3(s.model * vec4(plane_tile_centre(t), 1.0f));
-        if (!frustum.sees(centre, tile_radius)) continue;
-        use_surface(s, lights_.pick_near(centre, tile_radius));
-        mesh.draw_range(t * 6, 6);
+        vec3 centre = vec3(model * vec4(plane_tile_centre(t), 1.0f));
+        if (!frustum.sees(centre, tile_radius)) {
+            draw_run();
+            continue;
+        }
+        bool shadowed = shadows_ && shadow_map_.covers(centre, tile_radius);
+        std::uint32_t lamps = lights_.reaching(centre, tile_radius);
+        if (run.count > 0 && (shadowed != run.shadowed || lamps != run.lamps)) draw_run();
+        if (run.count == 0) run = {t, 0, shadowed, lamps};
+        ++run.count;
     }
+    draw_run();
+}
+
+DrawValues SceneRenderer::material_values(const mat4& model, const glm::mat3& normal_matrix, const Material* material) {
+    static const Material plain;
+    const Material& m = material ? *material : plain;
+    return {model, normal_matrix, vec4(m.textureScale, m.textureOffset), rgb(m.color), ProceduralTextures::layer(m.texture),
+            m.emits() ? rgb(m.emissionColor) : vec3(0.0f)};
 }
 
 void SceneRenderer::draw_lines(Scene& scene, const View& v) {
     glDisable(GL_CULL_FACE);
-    const Material plain;
     for (LineRenderer* line : scene.components_of<LineRenderer>()) {
         if (!line->enabled()) continue;
         scratch_.vertices.clear(), scratch_.indices.clear();
         add_ribbon(*line, v.eye, scratch_);
         if (scratch_.indices.empty()) continue;
         // Thin ropes: the sun and the ambient light are enough.
-        use_surface({mat4(1.0f), glm::mat3(1.0f), line->shared_material() ? line->shared_material().get() : &plain}, 0);
+        use_surface(material_values(mat4(1.0f), glm::mat3(1.0f), line->shared_material().get()), shadows_, 0u);
         dynamic_.upload(scratch_, true);
         dynamic_.draw();
     }
@@ -224,14 +259,12 @@ void SceneRenderer::draw_texts(Scene& scene) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     text_.use();
     set_frame_uniforms(text_);
-    text_.set("u_uv_transform", vec4(1, 1, 0, 0));
     glBindTexture(GL_TEXTURE_2D, font_.texture());
     for (TextMesh* t : scene.components_of<TextMesh>()) {
         if (!t->enabled() || t->text.empty()) continue;
         scratch_.vertices.clear(), scratch_.indices.clear();
         font_.layout(t->text, t->characterSize, t->anchor, scratch_);
-        text_.set("u_model", t->node().world_matrix());
-        text_.set("u_albedo", rgb(t->color));
+        DrawValues(t->node().world_matrix(), glm::mat3(1.0f), vec4(1, 1, 0, 0), rgb(t->color), 0.0f, vec3(0.0f)).apply(text_);
         dynamic_.upload(scratch_, true);
         dynamic_.draw();
     }

@@ -1,13 +1,18 @@
 #pragma once
 // Draws a scene with OpenGL 3.3 core: the sun's shadow map (quality 2), lit meshes, line
-// ribbons and 3D text into an off-screen picture (multisampled from quality 1, scaled down at
-// quality 0), the sky behind them, then the picture into the window.
+// ribbons and 3D text into an off-screen picture (scaled down at quality 0), the sky behind
+// them, then the picture into the window (its edges smoothed at quality 2). Written for Mesa's
+// software rasteriser: few GL calls a draw, no uniform branches in shaders, round meshes as
+// coarse as their size on screen allows.
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/render/gl/DrawValues.h"
 #include "engine/render/gl/FontAtlas.h"
 #include "engine/render/gl/FrameLights.h"
 #include "engine/render/gl/FrameTarget.h"
@@ -15,6 +20,7 @@
 #include "engine/render/gl/ProceduralTextures.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/gl/ShadowMap.h"
+#include "engine/render/gl/ShapeMeshes.h"
 #include "engine/render/gl/SkyCube.h"
 #include "engine/render/gl/SkyPalette.h"
 #include "engine/render/gl/SurfacePrograms.h"
@@ -46,6 +52,11 @@ private:
     struct View {
         mat4 view, projection, view_projection;
         vec3 eye, forward;
+        float pixels_per_unit; ///< pixels on screen of one world unit one unit away
+        /// The radius on screen, pixels, of a sphere at `centre` of `radius`.
+        float pixel_radius(vec3 centre, float radius) const {
+            return radius * pixels_per_unit / std::max(glm::distance(centre, eye), 1e-3f);
+        }
     };
     /// The scene's look, or the defaults when the render layer's services are not installed.
     struct Look {
@@ -63,16 +74,11 @@ private:
         vec3 eye{0.0f};
         Look look;
     };
-    /// What one draw of a surface is told.
-    struct Surface {
-        mat4 model;
-        glm::mat3 normal_matrix;
-        const Material* material;
-    };
     View view_of(const Camera& camera, int width, int height) const;
     void set_frame_uniforms(ShaderProgram& program) const;
-    /// Uses the surface variant for `lamps` picked lamps and sets the draw's uniforms on it.
-    void use_surface(const Surface& s, int lamps);
+    /// Uses the surface variant with or without shadows for the lamp set `lamps` (see
+    /// FrameLights::reaching) and sets the draw's uniforms on it.
+    void use_surface(const DrawValues& d, bool shadowed, std::uint32_t lamps);
     void draw_shadow_map(Scene& scene, const View& v);
     /// Fills order_ with the enabled mesh renderers in drawing order.
     void sort_meshes(Scene& scene, const View& v);
@@ -82,8 +88,12 @@ private:
     /// Re-bakes the sky cube when the scene's sky or sun changed since the last bake.
     void prepare_sky(const Look& look);
     void draw_sky(const Look& look, const View& v);
-    void set_material(ShaderProgram& program, const Material& m);
-    void draw_with_lights(const MeshRenderer& r, const Surface& s, float scale, const Frustum& frustum);
+    /// The draw's values for a surface of `material` (nullptr: plain white).
+    static DrawValues material_values(const mat4& model, const glm::mat3& normal_matrix, const Material* material);
+    /// Draws a mesh other than a plane within a sphere at `centre` of `radius`.
+    void draw_mesh(MeshShape shape, const DrawValues& d, vec3 centre, float radius, const View& v);
+    /// Draws a plane of `model` (scaled by up to `scale`).
+    void draw_plane(const mat4& model, const DrawValues& d, float scale, const Frustum& frustum);
 
     struct SkyKey {
         SkyLook look;
@@ -93,7 +103,7 @@ private:
 
     SurfacePrograms surfaces_;
     ShaderProgram text_, depth_, sky_, sky_bake_;
-    std::array<GpuMesh, 6> meshes_;
+    ShapeMeshes meshes_;
     GpuMesh dynamic_;
     MeshData scratch_;
     ProceduralTextures textures_;

@@ -6,9 +6,9 @@
 namespace engine::gl {
 namespace {
 
-GLuint compile(GLenum kind, const char* source, const std::string& defines, std::string& error) {
+GLuint compile(GLenum kind, const std::string& source, const std::string& defines, std::string& error) {
     GLuint s = glCreateShader(kind);
-    const char* parts[] = {"#version 330 core\n", defines.c_str(), "\n#line 1\n", source};
+    const char* parts[] = {"#version 330 core\n", defines.c_str(), "\n#line 1\n", source.c_str()};
     glShaderSource(s, 4, parts, nullptr);
     glCompileShader(s);
     GLint ok = 0;
@@ -29,7 +29,7 @@ ShaderProgram::~ShaderProgram() {
     if (id_) glDeleteProgram(id_);
 }
 
-bool ShaderProgram::build(const std::string& name, const char* vertex, const char* fragment, std::string& error,
+bool ShaderProgram::build(const std::string& name, const std::string& vertex, const std::string& fragment, std::string& error,
                           const std::string& defines) {
     GLuint vs = compile(GL_VERTEX_SHADER, vertex, defines, error);
     GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, fragment, defines, error) : 0;

@@ -18,7 +18,7 @@ public:
 
     /// Compiles and links GLSL 3.30 sources (without their #version line), each after
     /// `defines` ("#define NAME value" lines); false with the compiler's log in `error`.
-    bool build(const std::string& name, const char* vertex, const char* fragment, std::string& error,
+    bool build(const std::string& name, const std::string& vertex, const std::string& fragment, std::string& error,
                const std::string& defines = {});
     void use() const { glUseProgram(id_); }
 

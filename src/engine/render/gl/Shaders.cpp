@@ -24,24 +24,35 @@ vec3 fogged(vec3 color, vec3 world) {
 }
 )";
 
-} // namespace
-
-const char* const kSurfaceVertex = R"(
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec2 a_uv;
-uniform mat4 u_model;
-uniform mat3 u_normal_matrix;
-uniform mat4 u_view_proj;
-uniform vec4 u_uv_transform; // tiling in xy, offset in zw
+/// The draw's values, in one array so a draw costs one upload to the vertex stage only (a
+/// software GL spends more on each uniform call, and on each stage whose uniforms change, than
+/// on the values): model matrix columns 0-3, normal matrix columns 4-6, texture tiling (xy) and
+/// offset (zw) 7, albedo (rgb, linear) and texture layer (a) 8, emission (rgb, linear; zero
+/// while off) 9. The vertex stage hands the material on to the pixels as flat values. Matches
+/// DrawValues.
+const char* const kDrawValues = R"(
+uniform vec4 u_draw[10];
 out vec3 v_world;
 out vec3 v_normal;
 out vec2 v_uv;
+flat out vec4 v_albedo_layer;
+flat out vec3 v_emission;
+)";
+
+} // namespace
+
+const std::string kSurfaceVertex = std::string(kDrawValues) + R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+uniform mat4 u_view_proj;
 void main() {
-    vec4 world = u_model * vec4(a_position, 1.0);
+    vec4 world = mat4(u_draw[0], u_draw[1], u_draw[2], u_draw[3]) * vec4(a_position, 1.0);
     v_world = world.xyz;
-    v_normal = u_normal_matrix * a_normal;
-    v_uv = a_uv * u_uv_transform.xy + u_uv_transform.zw;
+    v_normal = mat3(u_draw[4].xyz, u_draw[5].xyz, u_draw[6].xyz) * a_normal;
+    v_uv = a_uv * u_draw[7].xy + u_draw[7].zw;
+    v_albedo_layer = u_draw[8];
+    v_emission = u_draw[9].rgb;
     gl_Position = u_view_proj * world;
 }
 )";
@@ -52,10 +63,10 @@ const std::string kSurfaceFragment = std::string(kDisplay) + kFog + R"(
 in vec3 v_world;
 in vec3 v_normal;
 in vec2 v_uv;
+flat in vec4 v_albedo_layer; // linear albedo, texture layer
+flat in vec3 v_emission;     // linear
 out vec4 o_color;
-uniform sampler2D u_texture;
-uniform vec3 u_albedo;        // linear
-uniform vec3 u_emission;      // linear; zero while emission is off
+uniform sampler2DArray u_texture;
 uniform vec3 u_sun_dir;       // towards the sun
 uniform vec3 u_sun_color;     // linear, times intensity
 uniform vec3 u_ambient_up;
@@ -106,7 +117,7 @@ vec3 lamp(int i, vec3 n, vec3 v, vec3 albedo) {
 #endif
 
 void main() {
-    vec3 albedo = u_albedo * texture(u_texture, v_uv).rgb;
+    vec3 albedo = v_albedo_layer.rgb * texture(u_texture, vec3(v_uv, v_albedo_layer.a)).rgb;
     vec3 n = normalize(gl_FrontFacing ? v_normal : -v_normal);
     vec3 v = normalize(u_camera - v_world);
     vec3 color = albedo * mix(u_ambient_down, u_ambient_up, n.y * 0.5 + 0.5);
@@ -118,20 +129,20 @@ void main() {
 #if LAMPS > 0
     for (int i = 0; i < LAMPS; ++i) color += lamp(i, n, v, albedo);
 #endif
-    o_color = vec4(sqrt(tone_map(fogged(color + u_emission, v_world))), 1.0); // gamma 2
+    o_color = vec4(sqrt(tone_map(fogged(color + v_emission, v_world))), 1.0); // gamma 2
 }
 )";
 
 const std::string kTextFragment = std::string(kDisplay) + kFog + R"(
 in vec3 v_world;
 in vec2 v_uv;
+flat in vec4 v_albedo_layer; // linear colour
 out vec4 o_color;
-uniform sampler2D u_texture; // glyph coverage
-uniform vec3 u_albedo;       // linear
+uniform sampler2D u_glyphs; // coverage
 void main() {
-    float alpha = smoothstep(0.35, 0.65, texture(u_texture, v_uv).r);
+    float alpha = smoothstep(0.35, 0.65, texture(u_glyphs, v_uv).r);
     if (alpha < 0.02) discard;
-    o_color = vec4(sqrt(tone_map(fogged(u_albedo, v_world))), alpha);
+    o_color = vec4(sqrt(tone_map(fogged(v_albedo_layer.rgb, v_world))), alpha);
 }
 )";
 
@@ -201,6 +212,42 @@ void main() {
     vec3 color = texture(u_sky, dir).rgb;
     float disc = smoothstep(u_cos_outer, u_cos_inner, dot(dir, u_sun_dir));
     o_color = vec4(mix(color, u_disc_color, disc), 1.0);
+}
+)";
+
+const char* const kPictureVertex = R"(
+out vec2 v_uv;
+void main() {
+    vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+    v_uv = p * 0.5 + 0.5;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+// Finds the direction of an edge from the brightness of the four diagonal neighbours (each a
+// filtered lookup between four pixels) and blends along it: two lookups near the pixel, two
+// further out when they stay within the neighbourhood's brightness.
+const char* const kEdgeFilterFragment = R"(
+in vec2 v_uv;
+out vec4 o_color;
+uniform sampler2D u_picture;
+uniform vec2 u_texel; // one pixel of the picture, in texture coordinates
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    vec3 centre = texture(u_picture, v_uv).rgb;
+    float nw = luma(texture(u_picture, v_uv + vec2(-0.5, -0.5) * u_texel).rgb);
+    float ne = luma(texture(u_picture, v_uv + vec2(0.5, -0.5) * u_texel).rgb);
+    float sw = luma(texture(u_picture, v_uv + vec2(-0.5, 0.5) * u_texel).rgb);
+    float se = luma(texture(u_picture, v_uv + vec2(0.5, 0.5) * u_texel).rgb);
+    float m = luma(centre);
+    float lo = min(m, min(min(nw, ne), min(sw, se))), hi = max(m, max(max(nw, ne), max(sw, se)));
+    vec2 dir = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
+    float reduce = max((nw + ne + sw + se) * (0.25 / 8.0), 1.0 / 128.0);
+    dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0) * u_texel;
+    vec3 near = 0.5 * (texture(u_picture, v_uv - dir / 6.0).rgb + texture(u_picture, v_uv + dir / 6.0).rgb);
+    vec3 wide = near * 0.5 + 0.25 * (texture(u_picture, v_uv - dir * 0.5).rgb + texture(u_picture, v_uv + dir * 0.5).rgb);
+    float w = luma(wide);
+    o_color = vec4(w < lo || w > hi ? near : wide, 1.0);
 }
 )";
 

@@ -36,9 +36,8 @@ mat4 ShadowMap::place(vec3 focus, vec3 to_sun) {
     vec3 up = std::fabs(to_sun.y) > 0.99f ? kForward : kUp;
     // Snap the focus to whole texels in the sun's view so the map does not shimmer as the camera moves.
     mat4 view = glm::lookAtLH(vec3(0.0f), -to_sun, up);
-    float texel = 2.0f * kHalfExtent / kSize;
     vec3 f = vec3(view * vec4(focus, 1.0f));
-    f = vec3(std::floor(f.x / texel) * texel, std::floor(f.y / texel) * texel, f.z);
+    f = vec3(std::floor(f.x / kTexel) * kTexel, std::floor(f.y / kTexel) * kTexel, f.z);
     vec3 snapped = vec3(glm::inverse(view) * vec4(f, 1.0f));
     vec3 eye = snapped + to_sun * (kHalfExtent * 2.0f);
     mat4 light_view = glm::lookAtLH(eye, snapped, up);
@@ -47,6 +46,12 @@ mat4 ShadowMap::place(vec3 focus, vec3 to_sun) {
     mat4 bias = glm::translate(mat4(1.0f), vec3(0.5f)) * glm::scale(mat4(1.0f), vec3(0.5f));
     lookup_ = bias * view_proj;
     return view_proj;
+}
+
+bool ShadowMap::covers(vec3 centre, float radius) const {
+    vec3 c = vec3(lookup_ * vec4(centre, 1.0f));
+    float r = radius / (2.0f * kHalfExtent); // in map coordinates
+    return c.x + r > 0.0f && c.x - r < 1.0f && c.y + r > 0.0f && c.y - r < 1.0f;
 }
 
 void ShadowMap::begin() const {

@@ -10,6 +10,7 @@ class ShadowMap {
 public:
     static constexpr int kSize = 1536;          ///< texels per side
     static constexpr float kHalfExtent = 32.0f; ///< half the covered square, world units
+    static constexpr float kTexel = 2.0f * kHalfExtent / kSize; ///< side of a texel, world units
 
     ShadowMap() = default;
     ~ShadowMap();
@@ -19,6 +20,9 @@ public:
     void create();
     /// Places the map around `focus` for a sun shining along `-to_sun`; returns the light's view-projection.
     mat4 place(vec3 focus, vec3 to_sun);
+    /// Whether a sphere at `centre` of `radius` (world units) reaches into the covered square
+    /// (as placed last): only then can it cast or receive a shadow.
+    bool covers(vec3 centre, float radius) const;
     /// Binds the map for drawing depth into it (clears it).
     void begin() const;
     GLuint texture() const { return texture_; }

@@ -8,7 +8,7 @@ bool SurfacePrograms::build(std::string& error) {
     for (std::size_t i = 0; i < variants_.size(); ++i) {
         int shadows = i < kSlots.size() ? 0 : 1, slots = kSlots[i % kSlots.size()];
         std::string defines = "#define SHADOWS " + std::to_string(shadows) + "\n#define LAMPS " + std::to_string(slots);
-        if (!variants_[i].program.build("surface", shaders::kSurfaceVertex, shaders::kSurfaceFragment.c_str(), error, defines))
+        if (!variants_[i].program.build("surface", shaders::kSurfaceVertex, shaders::kSurfaceFragment, error, defines))
             return false;
     }
     return true;
