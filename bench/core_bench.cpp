@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "CountingAllocator.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

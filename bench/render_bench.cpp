@@ -12,10 +12,10 @@
 #ifdef BOOMYARD_HAS_WINDOW
 #include "engine/app/sdl/SdlWindow.h"
 #include "engine/audio/RegisterAudio.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/SceneRenderer.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/runtime/SceneLoader.h"
 #include "register_all.h"
 #if __has_include("engine/ui/imgui/ImGuiLayer.h")
 #include "engine/ui/imgui/ImGuiLayer.h"

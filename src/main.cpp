@@ -6,7 +6,7 @@
 #include "engine/app/Options.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/runtime/SceneLoader.h"
 #include "register_all.h"
 #ifdef BOOMYARD_HAS_WINDOW
 #include "engine/app/sdl/WindowApp.h"

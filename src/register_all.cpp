@@ -1,13 +1,13 @@
 #include "register_all.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/physics/RegisterPhysics.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/ui/RegisterUi.h"
 #include "game/cameras/Register.h"
 #include "game/crane/Register.h"
 #include "game/vehicles/Register.h"
-#include "game/vehicles/RegisterModes.h"
+#include "game/modes/RegisterModes.h"
 #include "kits/demo/Register.h"
 #include "kits/driving/RegisterControls.h"
 
@@ -21,6 +21,6 @@ void register_all(engine::Engine& engine) {
     kits::driving::register_control_components(engine.registry());
     game::crane::register_components(engine.registry());
     game::vehicles::register_components(engine.registry());
-    game::vehicles::register_mode_components(engine.registry());
+    game::modes::register_mode_components(engine.registry());
     game::cameras::register_components(engine.registry());
 }

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "engine/prefs/Prefs.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/runtime/SceneLoader.h"
 
 namespace testing_support {
 

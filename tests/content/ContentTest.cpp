@@ -5,7 +5,7 @@
 
 #include "common/Harness.h"
 #include "engine/audio/RegisterAudio.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/runtime/SceneLoader.h"
 #include "register_all.h"
 
 namespace {

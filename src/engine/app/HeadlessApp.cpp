@@ -7,7 +7,7 @@
 #include "engine/app/ScenarioRunner.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/runtime/SceneLoader.h"
 
 namespace engine {
 namespace {

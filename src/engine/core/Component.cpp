@@ -1,6 +1,5 @@
 #include "engine/core/Component.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -16,9 +15,9 @@ bool Component::active_and_enabled() const { return enabled_ && object_->active(
 Node& Component::node() const { return object_->node(); }
 Scene& Component::scene() const { return object_->scene(); }
 Engine& Component::engine() const { return scene().engine(); }
-const Time& Component::time() const { return engine().time(); }
-Input& Component::input() const { return engine().input(); }
-Prefs& Component::prefs() const { return engine().prefs(); }
+const Time& Component::time() const { return scene().host().time(); }
+Input& Component::input() const { return scene().host().input(); }
+Prefs& Component::prefs() const { return scene().host().prefs(); }
 
 void Component::start_routine(std::string name, Routine routine) {
     if (pending_destroy_) return;

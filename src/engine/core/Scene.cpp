@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
-
 namespace engine {
 
-Scene::Scene(Engine& engine, std::string name)
-    : engine_(&engine), name_(std::move(name)), routines_(engine.time()) {
-    engine.install_services(*this);
+Scene::Scene(SceneHost& host, std::string name)
+    : host_(&host), name_(std::move(name)), routines_(host.time()) {
+    host.install_services(*this);
 }
 
 Scene::~Scene() {
@@ -87,13 +85,13 @@ void Scene::add_service(std::unique_ptr<SceneService> service) { services_.push_
 
 void Scene::set_loading(bool loading) {
     loading_ = loading;
-    if (!loading_ && !engine_->holding_creates()) run_creates();
+    if (!loading_ && !host_->holding_creates()) run_creates();
 }
 
 void Scene::register_component(Component& c) {
     components_.push_back(&c);
     to_create_.push_back(&c);
-    if (!loading_ && !engine_->holding_creates()) run_creates();
+    if (!loading_ && !host_->holding_creates()) run_creates();
 }
 
 void Scene::run_creates() {

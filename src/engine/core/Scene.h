@@ -9,21 +9,21 @@
 
 #include "engine/core/Message.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/SceneService.h"
 
 namespace engine {
 
-class Engine;
-
 class Scene {
 public:
-    Scene(Engine& engine, std::string name);
+    Scene(SceneHost& host, std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    Engine& engine() const { return *engine_; }
+    SceneHost& host() const { return *host_; }
+    Engine& engine() const { return host_->engine(); }
     const std::string& name() const { return name_; }
 
     SceneObject& create_object(std::string name, Node* parent = nullptr);
@@ -80,7 +80,7 @@ private:
     void destroy_component_now(Component& c);
     void refresh_live(Component& c);
 
-    Engine* engine_;
+    SceneHost* host_;
     std::string name_;
     std::uint64_t next_id_ = 1;
     std::vector<std::unique_ptr<SceneObject>> objects_;

@@ -1,6 +1,6 @@
 #include "engine/render/MaterialLibrary.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/MaterialCodec.h"
 #include "engine/scene/SceneSettings.h"

@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Registry.h"
-#include "game/crane/KeyController.h"
+#include "game/keys/KeyController.h"
 
 namespace game::cameras {
 

@@ -3,7 +3,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "game/crane/HookCrane.h"
-#include "game/vehicles/ONOFFTruckCrane.h"
 
 namespace game::crane {
 
@@ -142,9 +141,9 @@ void CraneController::SoundPitchCraneON() {
 // True exactly while the hook is stowed; the switch takes its crane key only then. A yard without
 // a mode switch (the crane powered from the start) has no one to tell.
 void CraneController::CheckIsKin() {
-    vehicles::ONOFFTruckCrane* mode_switch = oNOFFTruckCraneScripr.get();
+    engine::Component* mode_switch = oNOFFTruckCraneScripr.get();
     const auto* body = hook->get_component<engine::RigidBody>();
-    if (mode_switch && body) mode_switch->checkOoOffCraneTruck = body->is_kinematic();
+    if (mode_switch && body) mode_switch->on_message("hook_stowed", body->is_kinematic());
 }
 
 } // namespace game::crane

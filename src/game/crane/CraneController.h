@@ -13,12 +13,8 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Registry.h"
 #include "game/crane/InfoPanelCrane.h"
-#include "game/crane/KeyController.h"
+#include "game/keys/KeyController.h"
 #include "game/vehicles/CarControllerCrane.h"
-
-namespace game::vehicles {
-class ONOFFTruckCrane;
-}
 
 namespace game::crane {
 
@@ -29,7 +25,7 @@ public:
     using NodeRef = engine::Weak<engine::Node>;
 
     engine::Weak<KeyController> keyControllerScript;     ///< the keyboard bindings; unset: no keyboard
-    engine::Weak<vehicles::ONOFFTruckCrane> oNOFFTruckCraneScripr; ///< the machine mode switch, told the hook state; may be unset
+    engine::Weak<engine::Component> oNOFFTruckCraneScripr; ///< the machine mode switch, sent "hook_stowed" every frame; may be unset
     engine::Weak<InfoPanelCrane> InfoPanelCraneScript;   ///< the panel the motions feed; may be unset
     engine::Weak<vehicles::CarControllerCrane> carControllerCraneScript; ///< the carrier, whose engine note the crane raises; may be unset
     NodeRef rotationCrane;                               ///< the slewing superstructure (cabin and boom)

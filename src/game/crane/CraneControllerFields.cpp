@@ -1,7 +1,6 @@
 // CraneController's field table, in declaration order, and its operations.
 #include "game/crane/CraneController.h"
 #include "game/crane/HookCrane.h"
-#include "game/vehicles/ONOFFTruckCrane.h"
 
 namespace game::crane {
 

@@ -4,7 +4,7 @@
 #include "game/crane/HookButtonsCrane.h"
 #include "game/crane/HookCrane.h"
 #include "game/crane/InfoPanelCrane.h"
-#include "game/crane/KeyController.h"
+#include "game/keys/KeyController.h"
 
 namespace game::crane {
 

@@ -17,7 +17,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/scene/Registry.h"
-#include "game/crane/KeyController.h"
+#include "game/keys/KeyController.h"
 #include "game/vehicles/WheelRecordCodec.h"
 
 namespace game::vehicles {

@@ -10,7 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Registry.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/runtime/SceneLoader.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ButtonPresser.h"
 #include "engine/scene/Registry.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/runtime/SceneLoader.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "AudioTestSupport.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/runtime/SceneLoader.h"
 
 using namespace engine;
 using namespace audio_test;

@@ -8,7 +8,7 @@
 
 #include "engine/audio/Clip.h"
 #include "engine/audio/RegisterAudio.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace audio_test {
 

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "AudioTestSupport.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
 
 using namespace engine;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreTestSupport.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace core_test {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "PhysicsTestSupport.h"
 #include "engine/physics/ConfigurableJoint.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/runtime/SceneLoader.h"
 
 using namespace physics_test;
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/render/TextMesh.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/runtime/SceneLoader.h"
 #include "common/Harness.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Binding.h"
 #include "engine/scene/Registry.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/runtime/SceneLoader.h"
 
 namespace scene_test {
 

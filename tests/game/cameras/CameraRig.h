@@ -10,7 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/scene/Registry.h"
 #include "game/cameras/Register.h"
-#include "game/crane/KeyController.h"
+#include "game/keys/KeyController.h"
 
 namespace camera_tests {
 

@@ -107,7 +107,7 @@ void CraneRig::build_carrier() {
     controller.set_enabled(false);
     controller.audioSourceCar = engineSound;
     crane->carControllerCraneScript = &controller;
-    modeSwitch = &scene().create_object("Switch").add_component<game::vehicles::ONOFFTruckCrane>();
+    modeSwitch = &scene().create_object("Switch").add_component<game::modes::ONOFFTruckCrane>();
     modeSwitch->set_enabled(false);
     crane->oNOFFTruckCraneScripr = modeSwitch;
 }

@@ -12,8 +12,8 @@
 #include "engine/render/LineRenderer.h"
 #include "game/crane/CraneController.h"
 #include "game/crane/HookCrane.h"
-#include "game/crane/KeyController.h"
-#include "game/vehicles/ONOFFTruckCrane.h"
+#include "game/keys/KeyController.h"
+#include "game/modes/ONOFFTruckCrane.h"
 
 namespace crane_test {
 
@@ -50,7 +50,7 @@ public:
     game::KeyController* keys = nullptr;
     game::crane::CraneController* crane = nullptr;
     game::crane::HookCrane* hookCrane = nullptr;
-    game::vehicles::ONOFFTruckCrane* modeSwitch = nullptr; ///< idle: only told the hook state
+    game::modes::ONOFFTruckCrane* modeSwitch = nullptr; ///< idle: only told the hook state
     engine::Node* turntable = nullptr;
     engine::Node* boom = nullptr;
     std::array<engine::Node*, 4> sections{};

@@ -4,7 +4,7 @@
 namespace modes_test {
 namespace {
 
-using game::vehicles::ONOFFTruckCrane;
+using game::modes::ONOFFTruckCrane;
 
 bool headlights_on(const Vehicle& v) { return v.headlights[0]->enabled() && v.headlights[1]->enabled(); }
 bool headlights_off(const Vehicle& v) { return !v.headlights[0]->enabled() && !v.headlights[1]->enabled(); }

@@ -25,17 +25,17 @@
 #include "game/cameras/CameraOrbitCar.h"
 #include "game/crane/CraneController.h"
 #include "game/crane/InfoPanelCrane.h"
-#include "game/crane/KeyController.h"
+#include "game/keys/KeyController.h"
 #include "game/vehicles/CarControllerCrane.h"
 #include "game/vehicles/CarControllerTruck.h"
-#include "game/vehicles/ONOFFTruckCrane.h"
-#include "game/vehicles/RegisterModes.h"
-#include "game/vehicles/Trailer.h"
+#include "game/modes/ONOFFTruckCrane.h"
+#include "game/modes/RegisterModes.h"
+#include "game/trailers/Trailer.h"
 
 namespace modes_test {
 
 using engine::KeyCode;
-using game::vehicles::ONOFFTruckCrane;
+using game::modes::ONOFFTruckCrane;
 
 inline constexpr KeyCode kCameraKey = KeyCode::C;
 inline constexpr KeyCode kHeadlightsKey = KeyCode::L;
@@ -53,7 +53,7 @@ inline void register_layers(engine::Engine& e) {
     if (!e.registry().find("AudioSource")) engine::register_audio(e, quiet);
     if (!e.registry().find("RigidBody")) engine::register_physics(e);
     if (!e.registry().find("Camera")) engine::register_render(e);
-    if (!e.registry().find("ONOFFTruckCrane")) game::vehicles::register_mode_components(e.registry());
+    if (!e.registry().find("ONOFFTruckCrane")) game::modes::register_mode_components(e.registry());
 }
 
 struct Vehicle {
@@ -97,7 +97,7 @@ public:
     game::cameras::CameraOrbitCar* orbit = nullptr;
     engine::Image *headlightsIcon = nullptr, *indicatorIcon = nullptr, *trailer2Icon = nullptr, *iconFrame = nullptr;
     engine::SceneObject *dop1 = nullptr, *dop2 = nullptr, *secondTrailer = nullptr;
-    game::vehicles::Trailer* coupling = nullptr;
+    game::trailers::Trailer* coupling = nullptr;
     engine::SceneObject *pointTruck = nullptr, *pointTrailer = nullptr;
     ONOFFTruckCrane* board = nullptr;
 
@@ -240,7 +240,7 @@ private:
         auto& flatbed = make("Flatbed");
         pointTrailer = &make("PointTrailer", &flatbed);
         pointTrailer->node().set_position({0, 1, -4.05f}); // within reach
-        coupling = &flatbed.add_component<game::vehicles::Trailer>();
+        coupling = &flatbed.add_component<game::trailers::Trailer>();
         coupling->keyControllerScript = keys;
         coupling->pointTruck = pointTruck;
         coupling->pointTrailer = pointTrailer;

@@ -12,7 +12,7 @@
 #include "engine/app/ScenarioRunner.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/scene/ContentDir.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/runtime/SceneLoader.h"
 #include "register_all.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/vehicles/Trailer2.h"
+#include "game/trailers/Trailer2.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 using engine::KeyCode;
 using engine::quat;
 using engine::vec3;
-using game::vehicles::Trailer2;
+using game::trailers::Trailer2;
 
 constexpr KeyCode kCoverKey = KeyCode::O;
 

@@ -20,16 +20,16 @@
 #include "engine/render/RegisterRender.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Image.h"
-#include "game/crane/KeyController.h"
-#include "game/vehicles/ONOFFTruckCrane.h"
-#include "game/vehicles/RegisterModes.h"
-#include "game/vehicles/Trailer.h"
+#include "game/keys/KeyController.h"
+#include "game/modes/ONOFFTruckCrane.h"
+#include "game/modes/RegisterModes.h"
+#include "game/trailers/Trailer.h"
 
 namespace trailer_test {
 
 using engine::KeyCode;
 using engine::vec3;
-using game::vehicles::Trailer;
+using game::trailers::Trailer;
 
 inline constexpr KeyCode kCouplingKey = KeyCode::J;
 inline constexpr vec3 kKingpin{0, 1.2f, 3.5f};   ///< trailer-local coupling point
@@ -43,7 +43,7 @@ struct TrailerYard {
     testing_support::Harness h;
     engine::Scene* scene = nullptr;
     game::KeyController* keys = nullptr;
-    game::vehicles::ONOFFTruckCrane* board = nullptr;
+    game::modes::ONOFFTruckCrane* board = nullptr;
     engine::SceneObject* truck = nullptr;
     engine::RigidBody* truckBody = nullptr;
     engine::SceneObject* pointTruck = nullptr;
@@ -65,13 +65,13 @@ struct TrailerYard {
         engine::register_audio(h.engine(), quiet);
         engine::register_physics(h.engine());
         engine::register_render(h.engine());
-        game::vehicles::register_mode_components(h.engine().registry());
+        game::modes::register_mode_components(h.engine().registry());
         auto s = std::make_unique<engine::Scene>(h.engine(), "trailer");
         scene = s.get();
         if (ground) make("Ground", {0, -0.5f, 0}).add_component<engine::BoxCollider>().size = {200, 1, 200};
         keys = &make("Keys").add_component<game::KeyController>();
         keys->joinTrailer = kCouplingKey;
-        board = &make("Switchboard").add_component<game::vehicles::ONOFFTruckCrane>();
+        board = &make("Switchboard").add_component<game::modes::ONOFFTruckCrane>();
         board->keyControllerScript = keys;
         build_truck(where);
         build_trailer(where, scale);

@@ -16,7 +16,7 @@
 #include "engine/physics/RegisterPhysics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
-#include "game/crane/KeyController.h"
+#include "game/keys/KeyController.h"
 #include "game/vehicles/Register.h"
 #include "game/vehicles/UISpeedTractor.h"
 

@@ -1,7 +1,7 @@
 #include "engine/app/sdl/EventPump.h"
 
 #include "engine/app/sdl/KeyMap.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/input/Input.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include "engine/app/sdl/EventPump.h"
 #include "engine/app/sdl/Screenshot.h"
 #include "engine/app/sdl/SdlWindow.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSettings.h"

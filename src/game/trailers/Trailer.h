@@ -12,7 +12,8 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Registry.h"
-#include "game/crane/KeyController.h"
+#include "game/keys/KeyController.h"
+#include "game/trailers/TruckPower.h"
 
 namespace engine {
 class AudioSource;
@@ -22,9 +23,7 @@ class RigidBody;
 class WheelCollider;
 } // namespace engine
 
-namespace game::vehicles {
-
-class ONOFFTruckCrane;
+namespace game::trailers {
 
 class Trailer : public engine::Component {
 public:
@@ -33,7 +32,7 @@ public:
     static constexpr float kSpinFactor = 4.0f;    ///< mesh spin per rpm per second, degrees
 
     engine::Weak<KeyController> keyControllerScript;     ///< source of the key joinTrailer
-    engine::Weak<ONOFFTruckCrane> oNOFFTruckCraneScript; ///< its startTruck_Bool says the truck's engine is off
+    engine::Weak<TruckPower> oNOFFTruckCraneScript;     ///< the switchboard: says whether the truck's engine runs
     engine::Weak<engine::RigidBody> rbTrailer;           ///< kept for the scenes; start uses the body on this object
     std::vector<engine::Weak<engine::Node>> wTransform;  ///< wheel meshes, index for index with wCol
     std::vector<engine::Weak<engine::WheelCollider>> wCol; ///< the trailer's wheels
@@ -85,4 +84,4 @@ private:
     void pose_wheel(std::size_t i, float k, float t);
 };
 
-} // namespace game::vehicles
+} // namespace game::trailers

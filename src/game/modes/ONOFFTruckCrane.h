@@ -14,7 +14,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Registry.h"
-#include "game/crane/KeyController.h"
+#include "game/keys/KeyController.h"
+#include "game/trailers/TruckPower.h"
 
 namespace engine {
 class AudioSource;
@@ -27,14 +28,15 @@ namespace game::crane {
 class CraneController;
 class InfoPanelCrane;
 } // namespace game::crane
-
 namespace game::vehicles {
-
 class CarControllerTruck;
 class CarControllerCrane;
-class Trailer;
+} // namespace game::vehicles
+namespace game::trailers { class Trailer; }
 
-class ONOFFTruckCrane : public engine::Component {
+namespace game::modes {
+
+class ONOFFTruckCrane : public trailers::TruckPower {
 public:
     static constexpr engine::Color32 kIconLit{255, 255, 255, 255}; ///< icon colour: lit
     static constexpr engine::Color32 kIconDim{255, 255, 255, 50};  ///< icon colour: dim
@@ -55,7 +57,7 @@ public:
     engine::MaterialRef materialTruck;                  ///< the truck's lamp material; emission follows the headlights
     std::vector<engine::Weak<engine::Light>> headlights_Truck;   ///< the truck's headlights; entries 0 and 1 switch
     std::vector<engine::Weak<engine::Light>> turnIndicatorTruck; ///< the truck's indicator lamps
-    engine::Weak<CarControllerTruck> carControllerTruck; ///< the truck's controller
+    engine::Weak<vehicles::CarControllerTruck> carControllerTruck; ///< the truck's controller
     engine::Weak<engine::AudioSource> sound_Truck;      ///< the truck's running-engine sound
 private:
     bool startEngineIE_Sound_Truck = false;             ///< the truck's engine runs
@@ -71,7 +73,7 @@ public:
 private:
     bool OnTrailer2_Bool = true;                        ///< the second trailer is hidden
 public:
-    engine::Weak<Trailer> trailerTruck;                 ///< the coupling trailer; coupled, it keeps the second one hidden
+    engine::Weak<trailers::Trailer> trailerTruck;                 ///< the coupling trailer; coupled, it keeps the second one hidden
     engine::Weak<engine::Image> trailer2Image;          ///< icon of the second trailer
     engine::Weak<engine::Image> iconFrame;              ///< frame of that icon
 private:
@@ -80,7 +82,7 @@ public:
     engine::MaterialRef materialCrane;                  ///< the carrier's lamp material
     std::vector<engine::Weak<engine::Light>> headlights_Crane;   ///< the carrier's headlights; entries 0 and 1 switch
     std::vector<engine::Weak<engine::Light>> turnIndicatorCrane; ///< the carrier's indicator lamps
-    engine::Weak<CarControllerCrane> carControllerCrane; ///< the carrier's controller
+    engine::Weak<vehicles::CarControllerCrane> carControllerCrane; ///< the carrier's controller
     engine::Weak<engine::AudioSource> sound_Crane;      ///< the carrier's running-engine sound
 private:
     bool startEngineIE_Sound_Crane = false;             ///< the carrier's engine runs
@@ -110,6 +112,10 @@ public:
 
     /// The camera, headlights, indicator and crane keys, in that order.
     void update() override;
+    /// "hook_stowed" (bool), sent by the crane every frame, sets checkOoOffCraneTruck.
+    bool on_message(std::string_view name, const engine::MessageArg& arg) override;
+    /// The truck's engine runs (asked by the coupling trailer).
+    bool truck_running() const override { return !startTruck_Bool; }
 
     /// Engine button of the truck: starts it when off (unless the carrier runs), else stops it.
     void StartTruck();
@@ -172,4 +178,4 @@ template <class C> void ONOFFTruckCrane::set_enabled_of(const engine::Weak<C>& c
     if (C* p = c.get()) p->set_enabled(on);
 }
 
-} // namespace game::vehicles
+} // namespace game::modes

@@ -1,14 +1,14 @@
 // The second-trailer switch of the switchboard: it may show the second trailer only while the
 // truck runs and the coupling trailer is free; hiding it needs nothing.
 #include "engine/core/Log.h"
-#include "game/vehicles/ONOFFTruckCrane.h"
-#include "game/vehicles/Trailer.h"
+#include "game/modes/ONOFFTruckCrane.h"
+#include "game/trailers/Trailer.h"
 
-namespace game::vehicles {
+namespace game::modes {
 
 void ONOFFTruckCrane::OnTrailer2() {
     if (OnTrailer2_Bool) {
-        const Trailer* coupling = trailerTruck.get();
+        const trailers::Trailer* coupling = trailerTruck.get();
         bool trailer_free = !coupling || coupling->key_joinTrailer_Bool; // no coupling trailer: nothing is coupled
         if (startTruck_Bool || !trailer_free) return;
         set_active_of(dop1, false);
@@ -25,4 +25,4 @@ void ONOFFTruckCrane::OnTrailer2() {
     }
 }
 
-} // namespace game::vehicles
+} // namespace game::modes

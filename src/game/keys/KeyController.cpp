@@ -1,4 +1,4 @@
-#include "game/crane/KeyController.h"
+#include "game/keys/KeyController.h"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneHost.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class Input;
 class Prefs;
 class Registry;
 
-class Engine {
+class Engine final : public SceneHost {
 public:
     /// Builds a scene by name; returns nullptr and fills `error` when it cannot.
     using SceneFactory = std::function<std::unique_ptr<Scene>(Engine&, const std::string& name, std::string& error)>;
@@ -25,10 +26,11 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    const Time& time() const { return time_; }
-    Input& input() { return *input_; }
+    Engine& engine() override { return *this; }
+    const Time& time() const override { return time_; }
+    Input& input() override { return *input_; }
     Registry& registry() { return *registry_; }
-    Prefs& prefs() { return *prefs_; }
+    Prefs& prefs() override { return *prefs_; }
     /// Replaces the preferences store (the app opens the real file; tests use a temp folder).
     void set_prefs(std::unique_ptr<Prefs> prefs);
 
@@ -44,7 +46,7 @@ public:
     void set_scene(std::unique_ptr<Scene> scene);
 
     void add_service_factory(ServiceFactory f) { service_factories_.push_back(std::move(f)); }
-    void install_services(Scene& scene);
+    void install_services(Scene& scene) override;
 
     /// Runs one frame of `frame_time` seconds (clamped to Time::kMaxFrameTime).
     void frame(float frame_time);
@@ -56,7 +58,7 @@ public:
     void quit() { quit_requested_ = true; }
     bool quit_requested() const { return quit_requested_; }
     /// True while a scene is being built by load_scene_now: its components wait to be created.
-    bool holding_creates() const { return holding_creates_; }
+    bool holding_creates() const override { return holding_creates_; }
     /// Last error of a scene load (for the runner's exit code).
     const std::string& last_load_error() const { return last_load_error_; }
 

@@ -1,4 +1,4 @@
-#include "game/vehicles/ONOFFTruckCrane.h"
+#include "game/modes/ONOFFTruckCrane.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
@@ -12,9 +12,9 @@
 #include "game/crane/InfoPanelCrane.h"
 #include "game/vehicles/CarControllerCrane.h"
 #include "game/vehicles/CarControllerTruck.h"
-#include "game/vehicles/Trailer.h"
+#include "game/trailers/Trailer.h"
 
-namespace game::vehicles {
+namespace game::modes {
 
 namespace {
 constexpr const char* kStarterRoutine = "StartEngineIE";
@@ -64,6 +64,13 @@ void ONOFFTruckCrane::indicator_key() {
         stop_indicator();
         keyTurnIndicator_Bool = true;
     }
+}
+
+bool ONOFFTruckCrane::on_message(std::string_view name, const engine::MessageArg& arg) {
+    const bool* stowed = std::get_if<bool>(&arg);
+    if (name != "hook_stowed" || !stowed) return false;
+    checkOoOffCraneTruck = *stowed;
+    return true;
 }
 
 void ONOFFTruckCrane::crane_key() {
@@ -343,4 +350,4 @@ void ONOFFTruckCrane::describe(engine::TypeBuilder<ONOFFTruckCrane>& t) {
     t.op("CheckONHook", &T::CheckONHook);
 }
 
-} // namespace game::vehicles
+} // namespace game::modes

@@ -1,4 +1,4 @@
-#include "game/vehicles/Trailer.h"
+#include "game/trailers/Trailer.h"
 
 #include <algorithm>
 
@@ -11,9 +11,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/ui/Image.h"
-#include "game/vehicles/ONOFFTruckCrane.h"
 
-namespace game::vehicles {
+namespace game::trailers {
 
 void Trailer::start() {
     rotValue.assign(wCol.size(), 0.0f);
@@ -52,8 +51,8 @@ void Trailer::coupling_key() {
 }
 
 bool Trailer::truck_running() const {
-    const ONOFFTruckCrane* board = oNOFFTruckCraneScript.get();
-    return board && !board->startTruck_Bool;
+    const TruckPower* board = oNOFFTruckCraneScript.get();
+    return board && board->truck_running();
 }
 
 void Trailer::play_coupling_sound() {
@@ -136,4 +135,4 @@ void Trailer::describe(engine::TypeBuilder<Trailer>& t) {
     t.op("JointTrailerTruckOFF", &Trailer::JointTrailerTruckOFF);
 }
 
-} // namespace game::vehicles
+} // namespace game::trailers

@@ -1,9 +1,9 @@
-#include "game/vehicles/Trailer2.h"
+#include "game/trailers/Trailer2.h"
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
-namespace game::vehicles {
+namespace game::trailers {
 namespace {
 constexpr engine::vec3 kLeftAxis{-1, 0, 0};
 
@@ -57,4 +57,4 @@ void Trailer2::describe(engine::TypeBuilder<Trailer2>& t) {
     t.hidden("a", &Trailer2::a);
 }
 
-} // namespace game::vehicles
+} // namespace game::trailers

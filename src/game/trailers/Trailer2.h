@@ -6,9 +6,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/scene/Registry.h"
-#include "game/crane/KeyController.h"
+#include "game/keys/KeyController.h"
 
-namespace game::vehicles {
+namespace game::trailers {
 
 class Trailer2 : public engine::Component {
 public:
@@ -40,4 +40,4 @@ private:
     bool a = true;                                ///< true: the next press opens
 };
 
-} // namespace game::vehicles
+} // namespace game::trailers

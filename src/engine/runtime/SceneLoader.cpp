@@ -1,4 +1,4 @@
-#include "engine/scene/SceneLoader.h"
+#include "engine/runtime/SceneLoader.h"
 
 #include <algorithm>
 

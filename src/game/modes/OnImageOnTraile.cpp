@@ -1,9 +1,9 @@
 // The second-trailer icon switch of the switchboard: the icon and its frame may be shown only
 // while the truck runs; hiding them needs nothing.
 #include "engine/ui/Image.h"
-#include "game/vehicles/ONOFFTruckCrane.h"
+#include "game/modes/ONOFFTruckCrane.h"
 
-namespace game::vehicles {
+namespace game::modes {
 
 void ONOFFTruckCrane::OnImageOnTraile() {
     if (OnImageOnTraile2) {
@@ -18,4 +18,4 @@ void ONOFFTruckCrane::OnImageOnTraile() {
     }
 }
 
-} // namespace game::vehicles
+} // namespace game::modes
