@@ -1,0 +1,75 @@
+#include "kits/vehicle/VehicleTrailer.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/WheelCollider.h"
+#include "kits/vehicle/VehicleController.h"
+
+namespace kits::vehicle {
+
+void VehicleTrailer::start() { set_parked(!coupled()); }
+
+void VehicleTrailer::update() {
+    if (coupled() && uncoupleKey != engine::KeyCode::None && input().pressed(uncoupleKey)) uncouple();
+}
+
+void VehicleTrailer::fixed_update() {
+    // A vehicle that went away leaves the trailer standing where it is.
+    if (!coupled() && couplingJoint.get() && couplingJoint->enabled()) set_parked(true);
+}
+
+bool VehicleTrailer::on_message(std::string_view name, const engine::MessageArg& arg) {
+    if (name != kCouplingMessage) return false;
+    const auto* sender = std::get_if<engine::Weak<engine::Component>>(&arg);
+    if (auto* tractor = sender ? dynamic_cast<VehicleController*>(sender->get()) : nullptr) couple(*tractor);
+    return true;
+}
+
+void VehicleTrailer::couple(VehicleController& tractor) {
+    engine::ConfigurableJoint* joint = couplingJoint.get();
+    if (!joint || !tractor.body.get() || vehicle.get() == &tractor) return;
+    vehicle = &tractor;
+    joint->connected_body = tractor.body;
+    set_parked(false);
+    play_clunk();
+    engine::Log::write(object().name() + " coupled to " + tractor.object().name());
+}
+
+void VehicleTrailer::uncouple() {
+    if (!coupled()) return;
+    vehicle = nullptr;
+    set_parked(true);
+    play_clunk();
+    engine::Log::write(object().name() + " uncoupled");
+}
+
+void VehicleTrailer::set_parked(bool parked) {
+    if (engine::ConfigurableJoint* joint = couplingJoint.get()) {
+        if (parked) joint->connected_body = nullptr;
+        joint->set_enabled(!parked);
+    }
+    for (auto& w : wheels)
+        if (engine::WheelCollider* c = w.get()) c->brake_torque = parked ? parkingBrakeTorque : 0.0f;
+    if (engine::SceneObject* legs = landingLegs.get()) legs->set_active(parked);
+}
+
+void VehicleTrailer::play_clunk() const {
+    if (engine::AudioSource* s = couplingSound.get()) s->play_one_shot(couplingClip, 1.0f);
+}
+
+void VehicleTrailer::describe(engine::TypeBuilder<VehicleTrailer>& t) {
+    t.required("couplingJoint", &VehicleTrailer::couplingJoint);
+    t.field("wheels", &VehicleTrailer::wheels);
+    t.field("parkingBrakeTorque", &VehicleTrailer::parkingBrakeTorque);
+    t.field("landingLegs", &VehicleTrailer::landingLegs);
+    t.field("uncoupleKey", &VehicleTrailer::uncoupleKey);
+    t.field("couplingSound", &VehicleTrailer::couplingSound);
+    t.field("couplingClip", &VehicleTrailer::couplingClip);
+    t.hidden("vehicle", &VehicleTrailer::vehicle);
+    t.op("uncouple", &VehicleTrailer::uncouple);
+}
+
+} // namespace kits::vehicle

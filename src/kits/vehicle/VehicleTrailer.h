@@ -1,0 +1,57 @@
+#pragma once
+// The vehicle kit's trailer. It answers the engine message "AttachTrailer" (its argument the
+// VehicleController to couple to) by connecting its coupling joint to that vehicle's rigid body
+// where the two stand at that moment; uncouple() (or its key) lets go again. While uncoupled the
+// joint is off, the wheels are held by the parking brake and the landing legs are down.
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/input/KeyCode.h"
+#include "engine/scene/Registry.h"
+
+namespace engine {
+class AudioSource;
+class ConfigurableJoint;
+class SceneObject;
+class WheelCollider;
+} // namespace engine
+
+namespace kits::vehicle {
+
+class VehicleController;
+
+class VehicleTrailer : public engine::Component {
+public:
+    static constexpr const char* kCouplingMessage = "AttachTrailer"; ///< the message that couples
+
+    engine::Weak<engine::ConfigurableJoint> couplingJoint; ///< kingpin joint on the trailer's body
+    std::vector<engine::Weak<engine::WheelCollider>> wheels; ///< braked while uncoupled
+    float parkingBrakeTorque = 3000.0f;              ///< brake torque of each wheel while uncoupled, N m
+    engine::Weak<engine::SceneObject> landingLegs;   ///< shown while uncoupled
+    engine::KeyCode uncoupleKey = engine::KeyCode::None; ///< pressed while coupled: uncouples
+    engine::Weak<engine::AudioSource> couplingSound; ///< plays couplingClip on coupling and uncoupling
+    engine::AudioClip couplingClip = "coupling";     ///< the fifth wheel's clunk
+    engine::Weak<VehicleController> vehicle;         ///< the vehicle it is coupled to; none while uncoupled
+
+    /// Couples to `tractor`'s body (nothing happens without one, or when already coupled to it).
+    void couple(VehicleController& tractor);
+    /// Lets go of the vehicle.
+    void uncouple();
+    bool coupled() const { return vehicle.get() != nullptr; }
+
+    void start() override;
+    void update() override;
+    void fixed_update() override;
+    bool on_message(std::string_view name, const engine::MessageArg& arg) override;
+
+    static void describe(engine::TypeBuilder<VehicleTrailer>& t);
+
+private:
+    void set_parked(bool parked);
+    void play_clunk() const;
+};
+
+} // namespace kits::vehicle

@@ -1,0 +1,57 @@
+#pragma once
+// Flat ground with the kit's truck (cargo_truck) at the origin facing +z, optionally its trailer
+// parked right behind with the kingpin over the fifth wheel, a chase camera and the on-screen
+// driving controls; every component registered, sound silent but inspectable.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "common/Harness.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/RegisterAudio.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/RigidBody.h"
+#include "kits/vehicle/VehicleController.h"
+#include "register_all.h"
+
+namespace vehicle_test {
+
+using engine::KeyCode;
+using engine::vec3;
+using kits::vehicle::VehicleController;
+
+struct Yard : testing_support::Harness {
+    VehicleController* truck = nullptr;
+    engine::RigidBody* body = nullptr;
+
+    /// `extra`: more objects (JSON, each followed by a comma); `truck_fields`: VehicleController overrides.
+    explicit Yard(const std::string& extra = "", const std::string& truck_fields = "{}") {
+        engine::register_audio(engine(), {.mute = true, .headless = true, .wav_path = ""});
+        register_all(engine());
+        std::string text = R"({"objects": [)" + ground() + extra +
+                           R"({"prefab": "cargo_truck", "name": "Truck", "position": [0, 0.05, 0],
+                               "overrides": {".": {"components": {"VehicleController": )" + truck_fields + "}}}}]}";
+        EXPECT_TRUE(load_text(text)) << load_error();
+        truck = scene().find_component<VehicleController>();
+        body = scene().find("Truck")->get_component<engine::RigidBody>();
+        seconds(1.5f); // settle on the springs
+    }
+    static std::string ground() {
+        std::string tiles;
+        for (int i = -2; i < 12; ++i)
+            tiles += R"({"name": "Tile)" + std::to_string(i + 2) + R"(", "position": [0, 0, )" + std::to_string(i * 100) +
+                     R"(], "collider": {"type": "box", "size": [200, 1, 100], "center": [0, -0.5, 0]}},)";
+        return tiles;
+    }
+    /// The trailer with its kingpin over the truck's fifth wheel.
+    static std::string trailer() {
+        return R"({"prefab": "cargo_trailer", "name": "Trailer", "position": [0, 0.05, -6.7]},)";
+    }
+    void seconds(float s) { step(static_cast<int>(std::lround(s * 60.0f))); }
+    float speed() const { return truck->forward_speed(); }
+    vec3 position() const { return body->node().position(); }
+    engine::AudioSource& engine_sound() const { return *truck->engineSound.get(); }
+};
+
+} // namespace vehicle_test
