@@ -5,6 +5,7 @@
 #include "engine/render/RegisterRender.h"
 #include "engine/ui/RegisterUi.h"
 #include "game/cameras/Register.h"
+#include "game/cargo/Register.h"
 #include "game/crane/Register.h"
 #include "game/vehicles/Register.h"
 #include "game/modes/RegisterModes.h"
@@ -25,4 +26,5 @@ void register_all(engine::Engine& engine) {
     game::vehicles::register_components(engine.registry());
     game::modes::register_mode_components(engine.registry());
     game::cameras::register_components(engine.registry());
+    game::cargo::register_components(engine.registry());
 }

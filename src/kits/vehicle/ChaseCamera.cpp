@@ -19,6 +19,10 @@ void ChaseCamera::start() {
     if (target.get()) place(wanted_position());
 }
 
+void ChaseCamera::follow(engine::SceneObject* object) {
+    if (object) target = &object->node();
+}
+
 void ChaseCamera::late_update() {
     if (!target.get()) return;
     // Exponential easing: the same path whatever the frame time.
@@ -61,6 +65,7 @@ void ChaseCamera::describe(engine::TypeBuilder<ChaseCamera>& t) {
     t.field("smoothing", &ChaseCamera::smoothing);
     t.field("lookHeight", &ChaseCamera::lookHeight);
     t.field("groundClearance", &ChaseCamera::groundClearance);
+    t.op("follow", &ChaseCamera::follow);
 }
 
 } // namespace kits::vehicle

@@ -10,7 +10,8 @@
 
 namespace engine {
 class Node;
-}
+class SceneObject;
+} // namespace engine
 
 namespace kits::vehicle {
 
@@ -22,6 +23,9 @@ public:
     float smoothing = 4.0f;            ///< how fast the camera closes on its place, per second (0: it jumps there)
     float lookHeight = 1.5f;           ///< height of the point it looks at above the target, world units
     float groundClearance = 0.6f;      ///< least height above the ground, world units
+
+    /// Follows `object` from now on (on-screen view buttons); none keeps the current target.
+    void follow(engine::SceneObject* object);
 
     void start() override;
     void late_update() override;

@@ -47,6 +47,17 @@ TEST(ChaseCamera, EasesTowardsItsPlace) {
     EXPECT_GT(after, 0.8f * before) << "one frame closes only part of the way";
 }
 
+TEST(ChaseCamera, FollowSwitchesTargets) {
+    Yard y(camera(5) + R"({"name": "Post", "position": [30, 0, 0]},)");
+    ChaseCamera* cam = y.scene().find_component<ChaseCamera>();
+    cam->follow(y.scene().find("Post"));
+    y.seconds(3);
+    EXPECT_NEAR(cam->node().position().x, 30.0f, 0.3f);
+    EXPECT_NEAR(cam->node().position().z, -12.0f, 0.3f);
+    cam->follow(nullptr);
+    EXPECT_EQ(cam->target.get(), &y.scene().find("Post")->node());
+}
+
 TEST(ChaseCamera, NeverBelowTheGround) {
     Yard y(camera(-4));
     ChaseCamera* cam = y.scene().find_component<ChaseCamera>();

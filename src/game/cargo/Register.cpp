@@ -1,0 +1,21 @@
+#include "game/cargo/Register.h"
+
+#include "game/cargo/Props.h"
+#include "game/cargo/baglama.h"
+#include "game/cargo/gecikme.h"
+#include "game/cargo/kaldir.h"
+#include "game/cargo/targetChangeColor.h"
+#include "game/cargo/traileralgi.h"
+
+namespace game::cargo {
+
+void register_components(engine::Registry& registry) {
+    registry.add<Props>("Props");
+    registry.add<baglama>("baglama");
+    registry.add<kaldir>("kaldir");
+    registry.add<targetChangeColor>("targetChangeColor");
+    registry.add<gecikme>("gecikme");
+    registry.add<traileralgi>("traileralgi");
+}
+
+} // namespace game::cargo
