@@ -13,8 +13,10 @@ enum class Sprite {
     Engine, Crane, Headlights, Indicator, Hook, Trailer, Fuel, Lock, Star,
 };
 
-/// A repeating pattern filling a rectangle image; scrolled by the image's texture offset.
-enum class ImagePattern { None, Stripes, Checker };
+/// A repeating pattern filling a rectangle image; scrolled by the image's texture offset. The
+/// skyline is a row of building silhouettes standing on the box's bottom edge, drawn in the
+/// darker shade over the image's colour.
+enum class ImagePattern { None, Stripes, Checker, Skyline };
 
 template <> struct EnumNames<Sprite> {
     static constexpr std::pair<Sprite, const char*> names[] = {
@@ -31,7 +33,8 @@ template <> struct EnumNames<Sprite> {
 
 template <> struct EnumNames<ImagePattern> {
     static constexpr std::pair<ImagePattern, const char*> names[] = {
-        {ImagePattern::None, "none"}, {ImagePattern::Stripes, "stripes"}, {ImagePattern::Checker, "checker"}};
+        {ImagePattern::None, "none"}, {ImagePattern::Stripes, "stripes"}, {ImagePattern::Checker, "checker"},
+        {ImagePattern::Skyline, "skyline"}};
 };
 
 } // namespace engine

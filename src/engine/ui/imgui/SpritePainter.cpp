@@ -42,9 +42,33 @@ void paint_pattern(ShapePen& pen, const Image& image) {
         }
 }
 
+// One repeat of the skyline: buildings as (left edge, right edge, height), fractions of a repeat
+// across and of the box's height up.
+struct Building { float x0, x1, height; };
+constexpr Building kSkyline[] = {
+    {0.00f, 0.07f, 0.45f}, {0.08f, 0.13f, 0.70f}, {0.13f, 0.21f, 0.55f}, {0.22f, 0.26f, 0.92f},
+    {0.27f, 0.36f, 0.40f}, {0.37f, 0.43f, 0.62f}, {0.44f, 0.47f, 0.80f}, {0.48f, 0.58f, 0.50f},
+    {0.59f, 0.64f, 0.74f}, {0.65f, 0.72f, 0.35f}, {0.73f, 0.78f, 0.98f}, {0.79f, 0.88f, 0.58f},
+    {0.89f, 0.95f, 0.68f}, {0.95f, 1.00f, 0.42f},
+};
+
+void paint_skyline(ShapePen& pen, const Image& image) {
+    float scale = image.textureScale.x;
+    if (!(scale > 0 && scale <= kMostRepeats)) return;
+    float offset = repeat(image.textureOffset.x, 1.0f);
+    pen.set_color(darker(pen.color()));
+    for (int r = 0; r < static_cast<int>(std::ceil(scale)) + 1; ++r)
+        for (const Building& b : kSkyline) {
+            float x0 = std::clamp((r + b.x0 - offset) / scale, 0.0f, 1.0f);
+            float x1 = std::clamp((r + b.x1 - offset) / scale, 0.0f, 1.0f);
+            if (x1 > x0) pen.rect(x0, 0, x1, b.height);
+        }
+}
+
 void paint_rectangle(ShapePen& pen, const Image& image) {
     pen.rect(0, 0, 1, 1);
-    if (image.texture != ImagePattern::None) paint_pattern(pen, image);
+    if (image.texture == ImagePattern::Skyline) paint_skyline(pen, image);
+    else if (image.texture != ImagePattern::None) paint_pattern(pen, image);
 }
 
 void paint_rounded(ShapePen& pen, const Image& image) {
