@@ -6,6 +6,7 @@
 #include "engine/app/Options.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/runtime/GameConfig.h"
 #include "engine/runtime/SceneLoader.h"
 #include "register_all.h"
 #ifdef BOOMYARD_HAS_WINDOW
@@ -20,6 +21,7 @@ constexpr const char* kStartScene = "crane_yard";
 void set_up(engine::Engine& engine, const engine::AppOptions& options, bool headless) {
     engine.set_prefs(std::make_unique<engine::Prefs>(engine::Prefs::open(options.data_dir)));
     engine::register_audio(engine, {.mute = options.mute, .headless = headless, .wav_path = options.wav.string()});
+    engine::register_config(engine, engine::ContentDir(options.content));
     register_all(engine);
     engine.set_scene_factory(engine::content_scene_factory(engine::ContentDir(options.content)));
 }

@@ -4,11 +4,14 @@
 #include "engine/physics/RegisterPhysics.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/ui/RegisterUi.h"
+#include "game/ads/Register.h"
 #include "game/cameras/Register.h"
 #include "game/cargo/Register.h"
+#include "game/cameras/RegisterScenery.h"
 #include "game/crane/Register.h"
 #include "game/vehicles/Register.h"
 #include "game/modes/RegisterModes.h"
+#include "kits/ads/Register.h"
 #include "kits/demo/Register.h"
 #include "kits/driving/RegisterControls.h"
 #include "kits/vehicle/Register.h"
@@ -19,6 +22,7 @@ void register_all(engine::Engine& engine) {
     engine::register_physics(engine);
     engine::register_render(engine);
     engine::register_ui(engine);
+    kits::ads::register_components(engine);
     kits::demo::register_components(engine.registry());
     kits::driving::register_control_components(engine.registry());
     kits::vehicle::register_components(engine.registry());
@@ -27,4 +31,6 @@ void register_all(engine::Engine& engine) {
     game::modes::register_mode_components(engine.registry());
     game::cameras::register_components(engine.registry());
     game::cargo::register_components(engine.registry());
+    game::cameras::register_scenery_components(engine.registry());
+    game::ads::register_components(engine.registry());
 }

@@ -1,0 +1,13 @@
+#include "game/ads/Register.h"
+
+#include "game/ads/ReklamInterstitial.h"
+#include "game/ads/banner.h"
+
+namespace game::ads {
+
+void register_components(engine::Registry& registry) {
+    registry.add<banner>("banner");
+    registry.add<ReklamInterstitial>("ReklamInterstitial");
+}
+
+} // namespace game::ads
