@@ -124,10 +124,14 @@ std::variant<AppOptions, int> parse_options(int argc, const char* const* argv, s
     add_scene_options(app, options, raw);
     add_display_options(app, options, raw);
     add_run_options(app, options, raw);
+    app.set_version_flag("--version", std::string("boomyard ") + BOOMYARD_VERSION, "Print the version and stop");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         out << app.help();
+        return 0;
+    } catch (const CLI::CallForVersion& e) {
+        out << e.what() << "\n";
         return 0;
     } catch (const CLI::ParseError& e) {
         err << "boomyard: " << one_line(e.what()) << " (see --help)\n";

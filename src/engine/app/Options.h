@@ -3,7 +3,7 @@
 //   boomyard [--scene NAME | --scene-file FILE] [--level N] [--content DIR]
 //            [--windowed | --fullscreen] [--size WxH] [--quality 0..2] [--data-dir DIR] [--mute]
 //            [--wav FILE] [--headless] [--fixed-dt SECONDS] [--frames N] [--script FILE]
-//            [--screenshot FILE] [--help]
+//            [--screenshot FILE] [--version] [--help]
 // A bad value gets a one-line error and exit code 2; --help prints the usage and exit code 0.
 #include <filesystem>
 #include <iosfwd>
@@ -43,7 +43,7 @@ struct AppOptions {
 /// Exit code for a bad command line, a bad script line or a scene that cannot load.
 inline constexpr int kExitBadInput = 2;
 
-/// The options of a command line, or the exit code to stop with (0 after --help, kExitBadInput
+/// The options of a command line, or the exit code to stop with (0 after --help or --version, kExitBadInput
 /// after a bad value, with its one-line error written to `err`). `content` defaults to
 /// default_content_dir() and `data_dir` to default_data_dir().
 std::variant<AppOptions, int> parse_options(int argc, const char* const* argv, std::ostream& out, std::ostream& err);

@@ -41,9 +41,16 @@ bool ContentDir::prefab_file(std::string_view name, std::filesystem::path& out, 
 }
 
 std::filesystem::path default_content_dir() {
+    namespace fs = std::filesystem;
     std::error_code ec;
-    if (std::filesystem::is_directory("content", ec)) return "content";
-    return std::filesystem::path(BOOMYARD_SOURCE_DIR) / "content";
+    if (fs::is_directory("content", ec)) return "content";
+    // An installed game: the content lies at a fixed place relative to the binary.
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        fs::path installed = (exe.parent_path() / BOOMYARD_INSTALLED_CONTENT).lexically_normal();
+        if (fs::is_directory(installed / "scenes", ec)) return installed;
+    }
+    return fs::path(BOOMYARD_SOURCE_DIR) / "content";
 }
 
 } // namespace engine

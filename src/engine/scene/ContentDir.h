@@ -28,7 +28,8 @@ private:
     std::filesystem::path root_;
 };
 
-/// "./content" when that folder exists, else the content folder of the source tree.
+/// "./content" when that folder exists, else the installed content beside the binary
+/// (BIN/../share/boomyard/content), else the content folder of the source tree.
 std::filesystem::path default_content_dir();
 
 } // namespace engine
