@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "engine/app/Options.h"
+#include "engine/app/PadCommands.h"
 #include "engine/app/ScenarioCommands.h"
 #include "engine/app/ScriptWords.h"
 #include "engine/input/Input.h"
@@ -13,6 +14,7 @@ namespace engine {
 ScenarioRunner::ScenarioRunner(Engine& engine, float frame_time, std::ostream& out)
     : engine_(engine), frame_time_(frame_time), out_(out) {
     add_builtin_commands(*this);
+    add_pad_commands(*this);
 }
 
 void ScenarioRunner::set_command(const std::string& name, Command command) { commands_[name] = std::move(command); }

@@ -1,11 +1,22 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
 namespace {
 std::size_t idx(KeyCode k) { return static_cast<std::size_t>(k); }
+std::size_t idx(PadAxis a) { return static_cast<std::size_t>(a); }
 bool valid(KeyCode k) { return k != KeyCode::None && idx(k) < idx(KeyCode::Count); }
+
+constexpr float kTriggerHeld = 0.5f; ///< trigger travel at which it also counts as a held button
+
+/// Stick or trigger travel with the dead zone taken out, rescaled to reach 1 at the end.
+float outside_dead_zone(float v) {
+    float m = std::fabs(v);
+    if (!(m > Input::kPadDeadZone)) return 0.0f;
+    return std::copysign(std::min(1.0f, (m - Input::kPadDeadZone) / (1.0f - Input::kPadDeadZone)), v);
+}
 } // namespace
 
 Input::Input() {
@@ -17,6 +28,24 @@ void Input::set_key(KeyCode key, bool down) {
     if (!valid(key)) return;
     raw_[idx(key)] = down;
     if (down) went_down_[idx(key)] = true;
+    if (down) pad_in_use_ = is_pad_key(key);
+}
+
+void Input::set_virtual_key(KeyCode key, bool down) {
+    if (!valid(key)) return;
+    virtual_[idx(key)] = down;
+}
+
+void Input::set_pad_axis(PadAxis axis, float value) {
+    if (idx(axis) >= kPadAxes) return;
+    float lo = axis == PadAxis::LeftTrigger || axis == PadAxis::RightTrigger ? 0.0f : -1.0f;
+    pad_raw_[idx(axis)] = std::isnan(value) ? 0.0f : clamp(value, lo, 1.0f);
+    if (outside_dead_zone(value) != 0.0f) pad_in_use_ = true;
+}
+
+void Input::release_pad() {
+    for (std::size_t i = idx(KeyCode::PadA); i < kKeys; ++i) raw_[i] = went_down_[i] = false;
+    pad_raw_.fill(0.0f);
 }
 
 void Input::set_virtual_axis(std::string_view axis, float value) {
@@ -33,25 +62,42 @@ void Input::override_axis(std::string_view axis, float value) {
 void Input::release_all() {
     raw_.fill(false);
     went_down_.fill(false);
+    virtual_.fill(false);
+    pad_raw_.fill(0.0f);
     for (Axis& a : axes_) a.virtual_value = 0.0f;
 }
 
 void Input::latch(float dt) {
     before_ = now_;
-    for (std::size_t i = 0; i < kKeys; ++i) now_[i] = raw_[i] || went_down_[i];
+    for (std::size_t i = 0; i < kKeys; ++i) now_[i] = raw_[i] || went_down_[i] || virtual_[i];
     went_down_.fill(false);
-    pointer_delta_ = raw_pointer_delta_ * kPointerScale;
+    latch_pad();
+    pointer_delta_ = raw_pointer_delta_ * kPointerScale + vec2(pad_axis(PadAxis::RightX), pad_axis(PadAxis::RightY)) * (kPadLookSpeed * dt);
     wheel_ = raw_wheel_ * kWheelScale;
     raw_pointer_delta_ = vec2(0.0f);
     raw_wheel_ = 0.0f;
     for (Axis& a : axes_) smooth(a, dt);
 }
 
+void Input::latch_pad() {
+    for (std::size_t i = 0; i < kPadAxes; ++i) pad_now_[i] = outside_dead_zone(pad_raw_[i]);
+    now_[idx(KeyCode::PadLeftTrigger)] = now_[idx(KeyCode::PadLeftTrigger)] || pad_raw_[idx(PadAxis::LeftTrigger)] > kTriggerHeld;
+    now_[idx(KeyCode::PadRightTrigger)] = now_[idx(KeyCode::PadRightTrigger)] || pad_raw_[idx(PadAxis::RightTrigger)] > kTriggerHeld;
+    // Start works as Esc everywhere: it opens and closes the pause menu.
+    now_[idx(KeyCode::Escape)] = now_[idx(KeyCode::Escape)] || now_[idx(KeyCode::PadStart)];
+}
+
+float Input::pad_share(const Axis& a) const {
+    if (a.name == "Horizontal") return pad_axis(PadAxis::LeftX);
+    if (a.name == "Vertical") return pad_axis(PadAxis::RightTrigger) - pad_axis(PadAxis::LeftTrigger);
+    return 0.0f;
+}
+
 void Input::smooth(Axis& a, float dt) {
     float keys = 0.0f;
     if (held(a.pos_a) || held(a.pos_b)) keys += 1.0f;
     if (held(a.neg_a) || held(a.neg_b)) keys -= 1.0f;
-    float target = clamp(keys + a.virtual_value, -1.0f, 1.0f);
+    float target = clamp(keys + a.virtual_value + pad_share(a), -1.0f, 1.0f);
     a.raw = target;
     if (a.overridden) {
         a.value = a.raw = a.override_value;

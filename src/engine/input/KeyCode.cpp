@@ -20,6 +20,9 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(KeyCode::Count)>
     "Comma", "Period", "Minus", "Equals", "LeftBracket", "RightBracket", "Semicolon", "Quote",
     "Slash", "Backslash", "BackQuote", "CapsLock",
     "Mouse0", "Mouse1", "Mouse2", "Mouse3", "Mouse4", "Mouse5", "Mouse6",
+    "PadA", "PadB", "PadX", "PadY", "PadBack", "PadGuide", "PadStart", "PadLeftStick",
+    "PadRightStick", "PadLeftShoulder", "PadRightShoulder", "PadUp", "PadDown", "PadLeft",
+    "PadRight", "PadLeftTrigger", "PadRightTrigger",
 };
 } // namespace
 

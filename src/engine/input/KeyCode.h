@@ -1,5 +1,6 @@
 #pragma once
-// Key codes: keyboard keys and mouse buttons, named as in scene files ("LeftShift", "Q").
+// Key codes: keyboard keys, mouse buttons and game-pad buttons, named as in scene files
+// ("LeftShift", "Q", "PadA").
 #include <optional>
 #include <string_view>
 
@@ -18,6 +19,11 @@ enum class KeyCode : int {
     Comma, Period, Minus, Equals, LeftBracket, RightBracket, Semicolon, Quote, Slash, Backslash,
     BackQuote, CapsLock,
     Mouse0, Mouse1, Mouse2, Mouse3, Mouse4, Mouse5, Mouse6,
+    // Game-pad buttons of the driving pad (the first one connected); the triggers count as held
+    // when pressed past half way.
+    PadA, PadB, PadX, PadY, PadBack, PadGuide, PadStart, PadLeftStick, PadRightStick,
+    PadLeftShoulder, PadRightShoulder, PadUp, PadDown, PadLeft, PadRight,
+    PadLeftTrigger, PadRightTrigger,
     Count
 };
 
@@ -25,5 +31,7 @@ enum class KeyCode : int {
 std::string_view key_name(KeyCode key);
 /// The key of a scene-file name, or nullopt when no key has that name.
 std::optional<KeyCode> key_from_name(std::string_view name);
+/// Whether `key` is a game-pad button.
+constexpr bool is_pad_key(KeyCode key) { return key >= KeyCode::PadA && key < KeyCode::Count; }
 
 } // namespace engine

@@ -5,11 +5,13 @@
 #include "game/crane/HookCrane.h"
 #include "game/crane/InfoPanelCrane.h"
 #include "game/keys/KeyController.h"
+#include "game/keys/PadKeys.h"
 
 namespace game::crane {
 
 void register_components(engine::Registry& registry) {
     registry.add<KeyController>("KeyController");
+    registry.add<PadKeys>("PadKeys");
     registry.add<CraneController>("CraneController");
     registry.add<HookCrane>("HookCrane");
     registry.add<InfoPanelCrane>("InfoPanelCrane");

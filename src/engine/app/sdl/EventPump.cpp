@@ -15,6 +15,7 @@ bool EventPump::take_focus_lost() { return std::exchange(focus_lost_, false); }
 bool EventPump::take_screenshot_request() { return std::exchange(screenshot_, false); }
 
 void EventPump::handle(const SDL_Event& e) {
+    if (pads_.handle(e, engine_->input())) return;
     // Releases always reach Input, so a key or button let go over the UI is not left held;
     // focus changes and quit are the window's whatever the UI does with them.
     bool always = e.type == SDL_KEYUP || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_WINDOWEVENT || e.type == SDL_QUIT;

@@ -1,8 +1,11 @@
 #pragma once
 // Window events into the game: keys, mouse motion, wheel and buttons into Input (the UI layer
-// sees each event first and keeps the presses it takes), focus changes, quit, F12.
+// sees each event first and keeps the presses it takes), game pads, focus changes, quit, F12.
 #include <SDL.h>
+#include <filesystem>
 #include <functional>
+
+#include "engine/app/sdl/GamePads.h"
 
 namespace engine {
 
@@ -13,6 +16,8 @@ public:
     /// `ui` gets every event first and returns true when it takes it (may be empty).
     EventPump(Engine& engine, std::function<bool(const SDL_Event&)> ui) : engine_(&engine), ui_(std::move(ui)) {}
 
+    /// Opens the game pads (their mapping file may lie in `data_dir`).
+    void start_pads(const std::filesystem::path& data_dir) { pads_.start(data_dir); }
     /// Handles every waiting event.
     void poll();
     /// Whether the window has the keyboard focus.
@@ -29,6 +34,7 @@ private:
 
     Engine* engine_;
     std::function<bool(const SDL_Event&)> ui_;
+    GamePads pads_;
     bool focused_ = true;
     bool focus_lost_ = false;
     bool screenshot_ = false;

@@ -136,6 +136,7 @@ int run_window(Engine& engine, const WindowOptions& options) {
 #else
     EventPump events(engine, nullptr);
 #endif
+    events.start_pads(options.data_dir);
     for (int frame = 0; run_frame(run, events, frame);) {
     }
     run.finish();

@@ -1,0 +1,44 @@
+#pragma once
+// The game pad in the truck-crane scenes: it holds the keys of the scene's key bindings record
+// the way a player's fingers would, so every reader of the record works the pad unchanged. The
+// sticks and triggers drive through the named axes on their own (the engine's input).
+//
+//   left stick        slew (left / right), boom (up / down)
+//   LB + left stick   telescope out (up) / in (down)
+//   RB + left stick   hook up (up) / down (down)
+//   D-pad right/left  all four outrigger beams out / in
+//   D-pad down/up     all four outrigger legs down / up
+//   A  release / stow the hook      X  crane work on / off     Y  sling / unsling cargo
+//   B  hand brake (held)            Back  outside / cabin camera
+//   left stick click  horn          right stick click  couple / uncouple the trailer
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/input/KeyCode.h"
+#include "engine/scene/Registry.h"
+#include "game/keys/KeyController.h"
+
+namespace game {
+
+class PadKeys : public engine::Component {
+public:
+    engine::Weak<KeyController> keyControllerScript; ///< the bindings whose keys the pad holds
+
+    void update() override;
+    void on_disable() override;
+
+    static void describe(engine::TypeBuilder<PadKeys>& t);
+
+private:
+    void hold_stick_keys(const KeyController& k);
+    void hold_outrigger_keys(const KeyController& k);
+    void hold_button_keys(const KeyController& k);
+    void hold(engine::KeyCode key, bool when);
+    void let_go_all();
+
+    std::vector<engine::KeyCode> wanted_; ///< keys the pad holds this frame
+    std::vector<engine::KeyCode> held_;   ///< keys the pad held last frame
+};
+
+} // namespace game
