@@ -4,7 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/core/Time.h"
 #include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "kits/vehicle/VehicleController.h"
 
@@ -19,6 +21,15 @@ void VehicleTrailer::update() {
 void VehicleTrailer::fixed_update() {
     // A vehicle that went away leaves the trailer standing where it is.
     if (!coupled() && couplingJoint.get() && couplingJoint->enabled()) set_parked(true);
+    if (!coupled()) settle();
+}
+
+void VehicleTrailer::settle() {
+    engine::RigidBody* body = object().get_component<engine::RigidBody>();
+    if (!body || body->is_kinematic()) return;
+    bool still = glm::length(body->velocity()) < kStillSpeed && glm::length(body->angular_velocity()) < kStillSpeed;
+    stillFor = still ? stillFor + time().fixed_delta : 0.0f;
+    if (stillFor >= kSettleTime) body->set_kinematic(true);
 }
 
 bool VehicleTrailer::on_message(std::string_view name, const engine::MessageArg& arg) {
@@ -54,6 +65,9 @@ void VehicleTrailer::set_parked(bool parked) {
     for (auto& w : wheels)
         if (engine::WheelCollider* c = w.get()) c->brake_torque = parked ? parkingBrakeTorque : 0.0f;
     if (engine::SceneObject* legs = landingLegs.get()) legs->set_active(parked);
+    stillFor = 0.0f;
+    if (engine::RigidBody* body = object().get_component<engine::RigidBody>(); body && !parked)
+        body->set_kinematic(false);
 }
 
 void VehicleTrailer::play_clunk() const {
@@ -69,6 +83,7 @@ void VehicleTrailer::describe(engine::TypeBuilder<VehicleTrailer>& t) {
     t.field("couplingSound", &VehicleTrailer::couplingSound);
     t.field("couplingClip", &VehicleTrailer::couplingClip);
     t.hidden("vehicle", &VehicleTrailer::vehicle);
+    t.hidden("stillFor", &VehicleTrailer::stillFor);
     t.op("uncouple", &VehicleTrailer::uncouple);
 }
 

@@ -2,7 +2,9 @@
 // The vehicle kit's trailer. It answers the engine message "AttachTrailer" (its argument the
 // VehicleController to couple to) by connecting its coupling joint to that vehicle's rigid body
 // where the two stand at that moment; uncouple() (or its key) lets go again. While uncoupled the
-// joint is off, the wheels are held by the parking brake and the landing legs are down.
+// joint is off, the wheels are held by the parking brake and the landing legs are down; once it
+// has stood still for kSettleTime it is held where it stands (kinematic), as tyres alone let a
+// parked trailer creep.
 #include <string_view>
 #include <vector>
 
@@ -26,6 +28,8 @@ class VehicleController;
 class VehicleTrailer : public engine::Component {
 public:
     static constexpr const char* kCouplingMessage = "AttachTrailer"; ///< the message that couples
+    static constexpr float kSettleTime = 0.5f;  ///< standing still this long while parked holds it, s
+    static constexpr float kStillSpeed = 0.05f; ///< below this it counts as standing still, m/s
 
     engine::Weak<engine::ConfigurableJoint> couplingJoint; ///< kingpin joint on the trailer's body
     std::vector<engine::Weak<engine::WheelCollider>> wheels; ///< braked while uncoupled
@@ -51,7 +55,11 @@ public:
 
 private:
     void set_parked(bool parked);
+    /// Holds a parked trailer once it has settled.
+    void settle();
     void play_clunk() const;
+
+    float stillFor = 0.0f; ///< how long it has stood still while parked, s
 };
 
 } // namespace kits::vehicle

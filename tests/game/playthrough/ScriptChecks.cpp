@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/scene/LoadContext.h"
 #include "engine/scene/Registry.h"
 
@@ -103,6 +104,17 @@ bool expect_enabled(engine::ScenarioRunner& r, const Args& args, std::string& er
     return error = args[0] + (wanted ? " is disabled" : " is enabled"), false;
 }
 
+bool expect_active(engine::ScenarioRunner& r, const Args& args, std::string& error) {
+    bool wanted = false;
+    if (args.size() != 2 || args[0].empty() || args[0][0] != '@') return error = "expect_active @Obj yes|no", false;
+    if (!yes_no(args[1], wanted, error)) return false;
+    if (!r.engine().scene()) return error = "no scene is loaded", false;
+    const engine::SceneObject* o = r.engine().scene()->find_any(args[0].substr(1));
+    if (!o) return error = "no object " + args[0], false;
+    if (o->active() == wanted) return true;
+    return error = args[0] + (wanted ? " is hidden" : " is shown"), false;
+}
+
 bool expect_log(engine::ScenarioRunner&, const Args& args, std::string& error) {
     if (args.size() != 1) return error = "expect_log TEXT", false;
     const auto lines = engine::Log::take();
@@ -117,6 +129,7 @@ void add_checks(engine::ScenarioRunner& runner) {
     runner.set_command("expect_playing", expect_playing);
     runner.set_command("expect_one_shots", expect_one_shots);
     runner.set_command("expect_enabled", expect_enabled);
+    runner.set_command("expect_active", expect_active);
     runner.set_command("expect_log", expect_log);
 }
 

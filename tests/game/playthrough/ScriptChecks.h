@@ -8,6 +8,7 @@
 //   expect_one_shots @Obj:AudioSource OP N   the one-shots the source has started so far
 //   expect_log TEXT                   TEXT is among the log lines written since the last check
 //   expect_enabled @Obj:Type yes|no   whether the component is enabled
+//   expect_active @Obj yes|no         whether the object is shown (active with all its parents)
 // A failed check stops the script at its line, like any bad line.
 #include "engine/app/ScenarioRunner.h"
 

@@ -27,9 +27,9 @@ struct Hitch : Yard {
 TEST(VehicleTrailer, ParkedTrailerStandsStillOnItsLegs) {
     Hitch h;
     vec3 at = h.trailer_position();
-    h.seconds(3);
+    h.seconds(60);
     EXPECT_FALSE(h.trailer->coupled());
-    EXPECT_LT(glm::distance(at, h.trailer_position()), 0.05f);
+    EXPECT_LT(glm::distance(at, h.trailer_position()), 0.05f) << "no creep on its tyres";
     EXPECT_TRUE(h.scene().find("Trailer/LandingLegs"));
 }
 
@@ -44,7 +44,7 @@ TEST(VehicleTrailer, TheCouplingMessageCouplesAndTheTruckPullsIt) {
     h.seconds(8);
     EXPECT_GT(h.speed(), 5.0f);
     float gap = glm::distance(h.position(), h.trailer_position());
-    EXPECT_NEAR(gap, 6.7f, 0.3f) << "follows at the kingpin";
+    EXPECT_NEAR(gap, Yard::kTrailerGap, 0.3f) << "follows where it was coupled";
     EXPECT_GT(h.trailer_object->node().up().y, 0.98f);
     EXPECT_TRUE(h.send(h.the_truck())) << "again: no second clunk";
     EXPECT_EQ(h.trailer_object->get_component<engine::AudioSource>()->state().one_shots_started, 1);

@@ -44,9 +44,10 @@ struct Yard : testing_support::Harness {
                      R"(], "collider": {"type": "box", "size": [200, 1, 100], "center": [0, -0.5, 0]}},)";
         return tiles;
     }
-    /// The trailer with its kingpin over the truck's fifth wheel.
+    static constexpr float kTrailerGap = 7.7f; ///< truck to trailer, m: the kingpin a metre behind the fifth wheel
+    /// The trailer parked right behind the truck, its coupling point just out of touch.
     static std::string trailer() {
-        return R"({"prefab": "cargo_trailer", "name": "Trailer", "position": [0, 0.05, -6.7]},)";
+        return R"({"prefab": "cargo_trailer", "name": "Trailer", "position": [0, 0.05, -7.7]},)";
     }
     void seconds(float s) { step(static_cast<int>(std::lround(s * 60.0f))); }
     float speed() const { return truck->forward_speed(); }
