@@ -2,8 +2,11 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <ostream>
+#include <unistd.h>
 
 #include "engine/core/Time.h"
 #include "engine/prefs/DataDir.h"
@@ -16,6 +19,8 @@ namespace fs = std::filesystem;
 
 /// Largest window side accepted (pixels).
 constexpr int kMaxWindowSide = 16384;
+/// Shortest headless frame time accepted (seconds): finer steps only burn time.
+constexpr float kMinFixedDt = 1e-4f;
 
 std::string check_scene_name(const std::string& name) {
     return is_content_name(name) ? "" : "a scene name uses only letters, digits, '_' and '-', in parts separated by '/'";
@@ -42,8 +47,8 @@ std::string check_size(const std::string& text, std::optional<WindowSize>& out) 
 
 std::string check_frame_time(const std::string& text) {
     float dt = 0;
-    if (!CLI::detail::lexical_cast(text, dt) || !(dt > 0 && dt <= Time::kMaxFrameTime))
-        return "expected seconds greater than 0 and at most " + std::to_string(Time::kMaxFrameTime);
+    if (!CLI::detail::lexical_cast(text, dt) || !(dt >= kMinFixedDt && dt <= Time::kMaxFrameTime))
+        return "expected seconds of at least 0.0001 and at most " + std::to_string(Time::kMaxFrameTime);
     return "";
 }
 
@@ -57,16 +62,28 @@ std::string check_output_file(const std::string& text) {
     return "";
 }
 
+/// Decimal digits only (no sign, no "0x"), within int.
 std::string check_count(const std::string& text) {
     int n = -1;
-    return CLI::detail::lexical_cast(text, n) && n >= 0 ? "" : "expected a whole number, 0 or more";
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    const bool digits = !text.empty() && text[0] != '-' && end == text.data() + text.size();
+    return digits && ec == std::errc() ? "" : "expected a whole number, 0 or more";
 }
 
-/// A folder that exists, or a path where one can be made.
+std::string check_quality(const std::string& text) {
+    return text == "0" || text == "1" || text == "2" ? "" : "must be 0, 1 or 2";
+}
+
+/// A folder that exists, or a path where one can be made: its nearest existing ancestor is a
+/// folder we may write in.
 std::string check_folder(const std::string& text) {
     std::error_code ec;
     if (text.empty()) return "expected a folder";
-    return fs::exists(text, ec) && !fs::is_directory(text, ec) ? text + " is not a folder" : "";
+    fs::path at = fs::absolute(text, ec);
+    while (!fs::exists(at, ec) && at.has_relative_path()) at = at.parent_path();
+    if (!fs::is_directory(at, ec)) return at.string() + " is not a folder";
+    if (::access(at.c_str(), W_OK | X_OK) != 0) return "cannot make or write the folder " + text + ": " + std::strerror(errno);
+    return "";
 }
 
 struct Raw {
@@ -87,7 +104,7 @@ void add_display_options(CLI::App& app, AppOptions& o, Raw& raw) {
     auto* windowed = app.add_flag("--windowed", raw.windowed, "Open in a window");
     app.add_flag("--fullscreen", raw.fullscreen, "Open full screen")->excludes(windowed);
     app.add_option("--size", raw.size, "Window size WIDTHxHEIGHT")->check([&](const std::string& s) { return check_size(s, o.size); });
-    app.add_option("--quality", o.quality, "Graphics quality 0, 1 or 2")->check(CLI::Range(0, 2));
+    app.add_option("--quality", o.quality, "Graphics quality 0, 1 or 2")->check(check_quality);
     app.add_flag("--mute", o.mute, "No sound");
     app.add_option("--wav", raw.wav, "Write the mixed sound to a WAV file")->check(check_output_file);
     app.add_option("--screenshot", raw.screenshot, "Save a PNG after the frames")->check(check_output_file);

@@ -151,7 +151,7 @@ bool up(ScenarioRunner& r, const Args& args, std::string& error) {
 
 bool load(ScenarioRunner& r, const Args& args, std::string& error) {
     if (!arity(args, 1, 1, "load SCENE", error)) return false;
-    return r.engine().load_scene_now(args[0]) || (error = "cannot load: " + r.engine().last_load_error(), false);
+    return r.engine().try_load_scene_now(args[0]) || (error = "cannot load: " + r.engine().last_load_error(), false);
 }
 
 bool dump(ScenarioRunner& r, const Args& args, std::string& error) {

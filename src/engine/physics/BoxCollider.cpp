@@ -5,7 +5,7 @@
 namespace engine {
 
 void BoxCollider::describe(TypeBuilder<BoxCollider>& t) {
-    describe_around(t, [&] { t.field("size", &BoxCollider::size); });
+    describe_around(t, [&] { t.field("size", &BoxCollider::size).within(-PhysicsLimits::kMaxExtent, PhysicsLimits::kMaxExtent); });
 }
 
 Collider::Shape BoxCollider::make_shape(vec3 scale) const {

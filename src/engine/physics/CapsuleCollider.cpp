@@ -10,8 +10,8 @@ namespace engine {
 
 void CapsuleCollider::describe(TypeBuilder<CapsuleCollider>& t) {
     describe_around(t, [&] {
-        t.field("radius", &CapsuleCollider::radius);
-        t.field("height", &CapsuleCollider::height);
+        t.field("radius", &CapsuleCollider::radius).within(-PhysicsLimits::kMaxExtent, PhysicsLimits::kMaxExtent);
+        t.field("height", &CapsuleCollider::height).within(-PhysicsLimits::kMaxExtent, PhysicsLimits::kMaxExtent);
         t.field("direction", &CapsuleCollider::direction);
     });
 }

@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/CollisionFilter.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/Registry.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ public:
 
     /// Adds the fields every collider has: "center" and "isTrigger" around the shape's own.
     template <class T, class F> static void describe_around(TypeBuilder<T>& t, F shape_fields) {
-        t.field("center", &Collider::center);
+        t.field("center", &Collider::center).within(-PhysicsLimits::kMaxExtent, PhysicsLimits::kMaxExtent);
         shape_fields();
         t.field("isTrigger", &Collider::is_trigger);
     }

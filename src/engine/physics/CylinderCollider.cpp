@@ -10,8 +10,8 @@ namespace engine {
 
 void CylinderCollider::describe(TypeBuilder<CylinderCollider>& t) {
     describe_around(t, [&] {
-        t.field("radius", &CylinderCollider::radius);
-        t.field("height", &CylinderCollider::height);
+        t.field("radius", &CylinderCollider::radius).within(-PhysicsLimits::kMaxExtent, PhysicsLimits::kMaxExtent);
+        t.field("height", &CylinderCollider::height).within(-PhysicsLimits::kMaxExtent, PhysicsLimits::kMaxExtent);
         t.field("direction", &CylinderCollider::direction);
     });
 }

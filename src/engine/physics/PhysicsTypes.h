@@ -3,6 +3,16 @@
 // PhysicsCodecs.h).
 namespace engine {
 
+/// The sane bounds of physics values in a scene file (see ValueRange.h); outside them Bullet's
+/// arithmetic runs into infinities and NaN.
+struct PhysicsLimits {
+    static constexpr double kMaxExtent = 1e4; ///< largest size, radius or offset, m
+    static constexpr double kMinMass = 1e-3;  ///< lightest body, kg
+    static constexpr double kMaxMass = 1e6;   ///< heaviest body, kg
+    static constexpr double kMaxSpeed = 1e3;  ///< fastest start velocity per axis, m/s
+    static constexpr double kMaxSpin = 1e3;   ///< fastest start spin per axis, rad/s
+};
+
 /// How a joint treats one axis.
 enum class JointMotion { Locked, Limited, Free };
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -14,13 +15,14 @@ RigidBody::RigidBody() { proxy_.body = this; }
 RigidBody::~RigidBody() = default;
 
 void RigidBody::describe(TypeBuilder<RigidBody>& t) {
-    t.property("mass", &RigidBody::mass, &RigidBody::set_mass);
+    t.property("mass", &RigidBody::mass, &RigidBody::set_mass).within(PhysicsLimits::kMinMass, PhysicsLimits::kMaxMass);
     t.field("drag", &RigidBody::drag);
     t.field("angularDrag", &RigidBody::angular_drag);
     t.property("isKinematic", &RigidBody::is_kinematic, &RigidBody::set_kinematic);
-    t.property("centerOfMass", &RigidBody::center_of_mass, &RigidBody::set_center_of_mass);
-    t.property("velocity", &RigidBody::velocity, &RigidBody::set_velocity);
-    t.property("angularVelocity", &RigidBody::angular_velocity, &RigidBody::set_angular_velocity);
+    t.property("centerOfMass", &RigidBody::center_of_mass, &RigidBody::set_center_of_mass).within(-PhysicsLimits::kMaxExtent, PhysicsLimits::kMaxExtent);
+    t.property("velocity", &RigidBody::velocity, &RigidBody::set_velocity).within(-PhysicsLimits::kMaxSpeed, PhysicsLimits::kMaxSpeed);
+    t.property("angularVelocity", &RigidBody::angular_velocity, &RigidBody::set_angular_velocity)
+        .within(-PhysicsLimits::kMaxSpin, PhysicsLimits::kMaxSpin);
 }
 
 void RigidBody::set_mass(float kg) {

@@ -6,7 +6,7 @@
 namespace engine {
 
 void SphereCollider::describe(TypeBuilder<SphereCollider>& t) {
-    describe_around(t, [&] { t.field("radius", &SphereCollider::radius); });
+    describe_around(t, [&] { t.field("radius", &SphereCollider::radius).within(-PhysicsLimits::kMaxExtent, PhysicsLimits::kMaxExtent); });
 }
 
 Collider::Shape SphereCollider::make_shape(vec3 scale) const {

@@ -26,11 +26,11 @@ WheelCollider::WheelCollider() = default;
 WheelCollider::~WheelCollider() = default;
 
 void WheelCollider::describe(TypeBuilder<WheelCollider>& t) {
-    t.field("center", &WheelCollider::center);
-    t.field("radius", &WheelCollider::radius);
-    t.field("suspensionDistance", &WheelCollider::suspension_distance);
+    t.field("center", &WheelCollider::center).within(-PhysicsLimits::kMaxExtent, PhysicsLimits::kMaxExtent);
+    t.field("radius", &WheelCollider::radius).within(0, PhysicsLimits::kMaxExtent);
+    t.field("suspensionDistance", &WheelCollider::suspension_distance).within(0, PhysicsLimits::kMaxExtent);
     t.field("suspensionSpring", &WheelCollider::suspension_spring);
-    t.field("mass", &WheelCollider::mass);
+    t.field("mass", &WheelCollider::mass).within(PhysicsLimits::kMinMass, PhysicsLimits::kMaxMass);
     t.field("forwardFriction", &WheelCollider::forward_friction);
     t.field("sidewaysFriction", &WheelCollider::sideways_friction);
     t.field("motorTorque", &WheelCollider::motor_torque);

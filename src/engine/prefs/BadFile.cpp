@@ -16,22 +16,27 @@ std::string local_timestamp() {
     return text;
 }
 
-// The first of "<name>.bad-<time>", "<name>.bad-<time>-2", ... that does not exist.
-std::filesystem::path free_name(const std::filesystem::path& file) {
+// The first of "<name>.bad-<time>", "<name>.bad-<time>-2", ... that does not exist. Any answer
+// but "no such file" (no search permission, a name too long) ends the search with the reason.
+MovedAside free_name(const std::filesystem::path& file) {
     const std::string base = file.string() + ".bad-" + local_timestamp();
     std::filesystem::path name = base;
-    std::error_code ec;
-    for (int n = 2; std::filesystem::symlink_status(name, ec).type() != std::filesystem::file_type::not_found; ++n)
+    for (int n = 2;; ++n) {
+        std::error_code ec;
+        const auto type = std::filesystem::symlink_status(name, ec).type();
+        if (type == std::filesystem::file_type::not_found) return {name, {}};
+        if (ec) return {{}, "cannot check whether " + name.string() + " is free: " + ec.message()};
         name = base + "-" + std::to_string(n);
-    return name;
+    }
 }
 
 } // namespace
 
 MovedAside move_aside(FileOps& ops, const std::filesystem::path& file) {
-    const auto to = free_name(file);
-    if (!ops.rename(file, to)) return {{}, std::strerror(errno)};
-    return {to, {}};
+    MovedAside free = free_name(file);
+    if (free.to.empty()) return free;
+    if (!ops.rename(file, free.to)) return {{}, std::strerror(errno)};
+    return free;
 }
 
 } // namespace engine

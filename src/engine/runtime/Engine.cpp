@@ -30,6 +30,12 @@ void Engine::set_scene(std::unique_ptr<Scene> scene) {
 }
 
 bool Engine::load_scene_now(const std::string& name) {
+    if (try_load_scene_now(name)) return true;
+    Log::write("scene load failed: " + last_load_error_);
+    return false;
+}
+
+bool Engine::try_load_scene_now(const std::string& name) {
     last_load_error_.clear();
     if (!scene_factory_) {
         last_load_error_ = "no scene factory is set; cannot load \"" + name + "\"";
@@ -47,7 +53,6 @@ bool Engine::load_scene_now(const std::string& name) {
             return true;
         }
     }
-    Log::write("scene load failed: " + last_load_error_);
     return false;
 }
 

@@ -39,6 +39,9 @@ public:
     /// Loads a scene now (start-up, tests). Logs and returns false when it cannot be built; the
     /// current scene then stays.
     bool load_scene_now(const std::string& name);
+    /// As load_scene_now, but a failure is only told by last_load_error() (callers that report
+    /// it themselves, such as the scenario runner).
+    bool try_load_scene_now(const std::string& name);
     /// Loads a scene at the start of the next frame, after the current frame ends.
     void load_scene(const std::string& name) { pending_load_ = name; }
     const std::string& pending_load() const { return pending_load_; }

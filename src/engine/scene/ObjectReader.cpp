@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/scene/PrefabInstance.h"
 #include "engine/scene/Suggest.h"
+#include "engine/scene/ValueRange.h"
 
 namespace engine {
 namespace {
@@ -34,6 +35,11 @@ bool read_vec3(SceneBuild& b, const json& j, const char* key, const Where& w, ve
     return FieldCodec<vec3>::read(out, j.at(key), ctx, err) || b.fail(w.at(key), err);
 }
 
+bool read_scale(SceneBuild& b, const json& j, const Where& w, vec3& out) {
+    const std::string err = out_of_range(j.at("scale"), kScaleRange);
+    return err.empty() ? read_vec3(b, j, "scale", w, out) : b.fail(w.at("scale"), err);
+}
+
 bool read_transform(SceneBuild& b, Node& node, const json& j, const Where& w) {
     vec3 v;
     if (j.contains("position")) {
@@ -45,7 +51,7 @@ bool read_transform(SceneBuild& b, Node& node, const json& j, const Where& w) {
         node.set_local_euler(v);
     }
     if (j.contains("scale")) {
-        if (!read_vec3(b, j, "scale", w, v)) return false;
+        if (!read_scale(b, j, w, v)) return false;
         node.set_local_scale(v);
     }
     return true;

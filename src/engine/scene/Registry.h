@@ -7,6 +7,7 @@
 //       t.field("speedArrow0", &CraneController::speedArrow0);   // public: settable from a file
 //       t.required("hook", &CraneController::hook);              // public, must be set
 //       t.hidden("onHook_Bool", &CraneController::onHook_Bool);  // private: inspect only
+//       t.field("mass", &RigidBody::mass).within(0.001, 1e6);       // numbers outside are refused
 //       t.op("koluindir", &CraneController::koluindir);
 //   }
 //   registry.add<CraneController>("CraneController");
@@ -20,6 +21,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Message.h"
 #include "engine/scene/FieldCodec.h"
+#include "engine/scene/ValueRange.h"
 
 namespace engine {
 
@@ -83,6 +85,16 @@ public:
         };
         f.write = [get](const Component& c) { return FieldCodec<std::decay_t<V>>::write((static_cast<const T&>(c).*get)()); };
         info_.fields.push_back(std::move(f));
+        return *this;
+    }
+    /// The field added last refuses numbers outside [lo, hi] (each number of a vector).
+    TypeBuilder& within(double lo, double hi) {
+        FieldInfo& f = info_.fields.back();
+        f.read = [read = std::move(f.read), range = ValueRange{lo, hi}](Component& c, const json& j, LoadContext& ctx,
+                                                                       std::string& err) {
+            err = out_of_range(j, range);
+            return err.empty() && read(c, j, ctx, err);
+        };
         return *this;
     }
     template <class C> TypeBuilder& op(std::string name, void (C::*fn)()) {

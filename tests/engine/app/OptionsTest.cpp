@@ -74,7 +74,9 @@ TEST(Options, BadValuesGiveOneLineAndExitCodeTwo) {
         {"--fixed-dt", "nan"}, {"--scene", "../secret"}, {"--scene", "a", "--scene-file", kExistingFile},
         {"--windowed", "--fullscreen"}, {"--script", "/no/such/script"}, {"--scene-file", "/no/such/file.json"},
         {"--content", "/no/such/folder"}, {"--data-dir", kExistingFile}, {"--wav", "/no/such/folder/out.wav"},
-        {"--screenshot", BOOMYARD_SOURCE_DIR}, {"--unknown"}, {"stray"}, {"--frames"},
+        {"--screenshot", BOOMYARD_SOURCE_DIR}, {"--unknown"}, {"stray"}, {"--frames"}, {"--fixed-dt", "1e-40"},
+        {"--frames", "0x10"}, {"--level", "0x10"}, {"--frames", "+5"}, {"--frames", "99999999999"},
+        {"--quality", "1.5"}, {"--data-dir", kExistingFile + "/saves"},
     };
     for (const auto& args : bad) {
         Parsed p = parse(args);
@@ -82,6 +84,20 @@ TEST(Options, BadValuesGiveOneLineAndExitCodeTwo) {
         EXPECT_EQ(std::get<int>(p.result), engine::kExitBadInput) << args[0];
         EXPECT_EQ(p.err.rfind("boomyard: ", 0), 0u) << p.err;
         EXPECT_EQ(std::count(p.err.begin(), p.err.end(), '\n'), 1) << p.err;
+    }
+}
+
+TEST(Options, RefusalsSayWhatIsAccepted) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--quality", "1.5"}, "must be 0, 1 or 2"},
+        {{"--quality", "3"}, "must be 0, 1 or 2"},
+        {{"--fixed-dt", "1e-40"}, "at least 0.0001"},
+        {{"--frames", "0x10"}, "expected a whole number"},
+        {{"--data-dir", kExistingFile + "/saves"}, "is not a folder"},
+    };
+    for (const auto& [args, says] : cases) {
+        Parsed p = parse(args);
+        EXPECT_NE(p.err.find(says), std::string::npos) << args[0] << " " << args[1] << ": " << p.err;
     }
 }
 

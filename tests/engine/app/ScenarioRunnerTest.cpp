@@ -131,6 +131,7 @@ TEST(ScenarioRunner, ABadLineStopsTheRunWithItsNumber) {
         RunnerHarness h;
         EXPECT_EQ(h.run(std::string("load runner\n\n# a comment\n") + c.line + "\nprefs Never\n"), kExitBadInput);
         EXPECT_EQ(h.err.str(), std::string("test.txt:4: ") + c.error + "\n");
+        EXPECT_EQ(Log::take(), std::vector<std::string>{}) << "the error line is the only line";
         EXPECT_EQ(h.out.str(), "") << "nothing after the bad line ran";
     }
 }

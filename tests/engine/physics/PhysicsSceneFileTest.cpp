@@ -52,3 +52,28 @@ TEST(PhysicsSceneFile, BadPhysicsValueNamesItsPlace) {
     EXPECT_NE(error.find("yMotion"), std::string::npos) << error;
     EXPECT_NE(error.find("\"Limited\""), std::string::npos) << error; // lists what it accepts
 }
+
+// Values far outside what a yard can hold are refused where they are written, before Bullet
+// turns them into NaN.
+TEST(PhysicsSceneFile, AbsurdSizesMassesAndSpeedsAreRefused) {
+    const std::pair<const char*, const char*> cases[] = { // replace, by
+        {R"("position": [0, 8, 0])", R"("position": [0, 8, 0], "scale": [1e19, 1, 1])"},
+        {R"("mass": 40)", R"("mass": 1e30)"},
+        {R"("mass": 40)", R"("mass": -5)"},
+        {R"("mass": 40)", R"("mass": 40, "velocity": [0, 0, 1e9])"},
+        {R"("mass": 40)", R"("mass": 40, "angularVelocity": [1e9, 0, 0])"},
+        {R"("size": [0.6, 0.6, 0.6])", R"("size": [0.6, 1e19, 0.6])"},
+        {R"("radius": 1.5)", R"("radius": 1e12)"},
+    };
+    for (const auto& [from, to] : cases) {
+        SCOPED_TRACE(to);
+        PhysicsScene p;
+        std::string text = kScene;
+        text.replace(text.find(from), std::string(from).size(), to);
+        std::string error;
+        EXPECT_FALSE(load(p, text, error));
+        EXPECT_NE(error.find("objects[2]"), std::string::npos) << error;
+        EXPECT_NE(error.find("must be from"), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+}

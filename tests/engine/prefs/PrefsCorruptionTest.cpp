@@ -3,6 +3,8 @@
 #include "FaultyFileOps.h"
 #include "PrefsTestSupport.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -120,6 +122,25 @@ TEST(PrefsCorruption, EachBadFileKeepsItsOwnName) {
     std::set<std::string> kept;
     for (const auto& file : bad_files(dir.path)) kept.insert(prefs_test::read_file(file));
     EXPECT_EQ(kept, (std::set<std::string>{"first", "second", "third"}));
+}
+
+// A folder whose path leaves room for "prefs.json" but not for "prefs.json.bad-<time>": checking
+// the moved-aside name fails with "name too long", as it fails without search permission. The
+// store must say so and start, not search forever.
+TEST(PrefsCorruption, ANameThatCannotBeCheckedEndsTheSearchWithTheReason) {
+    TempDir dir;
+    std::filesystem::path deep = dir.path;
+    const std::size_t room = PATH_MAX - 1 - std::string("/prefs.json").size() - 4; // a few bytes spare
+    while (deep.string().size() < room)
+        deep /= std::string(std::min<std::size_t>(200, room - deep.string().size() - 1), 'd');
+    ASSERT_TRUE(std::filesystem::create_directories(deep));
+    prefs_test::write_file(deep / "prefs.json", "not JSON");
+    const Opened opened = open_logged(deep);
+    EXPECT_TRUE(opened.store.entries().empty());
+    ASSERT_EQ(opened.lines.size(), 1u);
+    EXPECT_NE(opened.lines[0].find("cannot check whether"), std::string::npos) << opened.lines[0];
+    EXPECT_NE(opened.lines[0].find("too long"), std::string::npos) << opened.lines[0];
+    EXPECT_EQ(prefs_test::read_file(deep / "prefs.json"), "not JSON");
 }
 
 // Every file of the public JSON test corpus, given as the preferences file, either loads or is
