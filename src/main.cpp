@@ -42,6 +42,7 @@ int run_windowed(engine::Engine& engine, const engine::AppOptions& options) {
     w.quality = options.quality;
     w.frames = options.frames.value_or(0);
     w.screenshot = options.screenshot;
+    w.benchmark_seconds = options.benchmark;
     w.data_dir = options.data_dir;
     w.save_prefs = [&engine] { engine.prefs().save(); };
     int code = engine::run_window(engine, w);

@@ -1,5 +1,6 @@
 #include "engine/app/HeadlessApp.h"
 
+#include <chrono>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -28,6 +29,20 @@ bool read_script(const std::filesystem::path& file, std::string& text, std::ostr
     return true;
 }
 
+/// --benchmark: frames at the fixed frame time, as fast as they go, for that many seconds.
+void run_benchmark(Engine& engine, ScenarioRunner& runner, double seconds, std::ostream& out) {
+    using Clock = std::chrono::steady_clock;
+    FrameStats frames;
+    for (auto last = Clock::now(); frames.seconds() < seconds && !engine.quit_requested();) {
+        runner.step(1);
+        const auto now = Clock::now();
+        StageTimes t = engine.last_stage_times();
+        t.frame = std::chrono::duration<double>(now - std::exchange(last, now)).count();
+        frames.add(t, 0);
+    }
+    out << "benchmark: " << frames.frames() << " frames in " << frames.seconds() << " s: " << frames.summary() << "\n";
+}
+
 int run_frames(Engine& engine, const AppOptions& options, std::ostream& out, std::ostream& err) {
     ScenarioRunner runner(engine, options.fixed_dt, out);
     if (!options.script.empty()) {
@@ -35,7 +50,8 @@ int run_frames(Engine& engine, const AppOptions& options, std::ostream& out, std
         if (!read_script(options.script, script, err)) return kExitBadInput;
         if (int code = runner.run(script, options.script.string(), err)) return code;
     }
-    if (options.frames) runner.step(*options.frames);
+    if (options.benchmark > 0) run_benchmark(engine, runner, options.benchmark, out);
+    else if (options.frames) runner.step(*options.frames);
     else if (options.script.empty())
         while (!engine.quit_requested()) runner.step(1);
     return 0;

@@ -115,6 +115,8 @@ void add_run_options(CLI::App& app, AppOptions& o, Raw& raw) {
     app.add_option("--fixed-dt", o.fixed_dt, "Frame time of headless runs in seconds (default 1/60)")->check(check_frame_time);
     app.add_option("--frames", o.frames, "Stop after N frames")->check(check_count);
     app.add_option("--script", raw.script, "Scenario script to run")->check(CLI::ExistingFile);
+    app.add_option("--benchmark", o.benchmark, "Run for SECONDS, then print the frame-time figures")
+        ->check(CLI::Range(0.1, 3600.0).description("seconds from 0.1 to 3600"));
 }
 
 void finish(AppOptions& o, const Raw& raw) {

@@ -3,7 +3,7 @@
 //   boomyard [--scene NAME | --scene-file FILE] [--level N] [--content DIR]
 //            [--windowed | --fullscreen] [--size WxH] [--quality 0..2] [--data-dir DIR] [--mute]
 //            [--wav FILE] [--headless] [--fixed-dt SECONDS] [--frames N] [--script FILE]
-//            [--screenshot FILE] [--version] [--help]
+//            [--screenshot FILE] [--benchmark SECONDS] [--version] [--help]
 // A bad value gets a one-line error and exit code 2; --help prints the usage and exit code 0.
 #include <filesystem>
 #include <iosfwd>
@@ -38,6 +38,7 @@ struct AppOptions {
     std::optional<int> frames;             ///< --frames: stop after this many frames
     std::filesystem::path script;          ///< --script: scenario script to run
     std::filesystem::path screenshot;      ///< --screenshot: PNG written after the frames
+    double benchmark = 0;                  ///< --benchmark: seconds to run, then print the frame figures
 };
 
 /// Exit code for a bad command line, a bad script line or a scene that cannot load.

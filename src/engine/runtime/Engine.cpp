@@ -1,6 +1,7 @@
 #include "engine/runtime/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -8,6 +9,12 @@
 #include "engine/scene/Registry.h"
 
 namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+} // namespace
 
 Engine::Engine()
     : input_(std::make_unique<Input>()), registry_(std::make_unique<Registry>()),
@@ -87,13 +94,17 @@ void Engine::frame(float frame_time) {
     }
     Scene& scene = *scene_;
     for (auto& s : scene.services()) s->on_input();
+    const auto started = Clock::now();
     scene.run_starts();
     run_fixed_steps(frame_time);
+    const auto stepped = Clock::now();
     scene.run_updates();
     scene.routines().resume_timed();
     scene.run_late_updates();
     for (auto& s : scene.services()) s->on_late_update();
+    const auto updated = Clock::now();
     if (render_hook) render_hook();
+    stage_times_ = {seconds(stepped - started), seconds(updated - stepped), seconds(Clock::now() - updated), 0.0};
     scene.routines().resume_end_of_frame();
     scene.flush_destroys();
     for (auto& s : scene.services()) s->on_frame_end();

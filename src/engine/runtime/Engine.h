@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneHost.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/FrameStats.h"
 
 namespace engine {
 
@@ -53,6 +54,8 @@ public:
 
     /// Runs one frame of `frame_time` seconds (clamped to Time::kMaxFrameTime).
     void frame(float frame_time);
+    /// CPU time of the last frame's stages (frame is left 0: the app knows the wall time).
+    const StageTimes& last_stage_times() const { return stage_times_; }
     /// Called between late updates and end-of-frame routines (the window draws here).
     std::function<void()> render_hook;
     /// Called right after the new scene is in place (the app applies per-scene settings).
@@ -69,6 +72,7 @@ private:
     void run_fixed_steps(float frame_time);
 
     Time time_;
+    StageTimes stage_times_;
     double accumulator_ = 0.0;
     std::unique_ptr<Input> input_;
     std::unique_ptr<Registry> registry_;

@@ -13,6 +13,8 @@ void EventPump::poll() {
 
 bool EventPump::take_focus_lost() { return std::exchange(focus_lost_, false); }
 bool EventPump::take_screenshot_request() { return std::exchange(screenshot_, false); }
+bool EventPump::take_overlay_toggle() { return std::exchange(overlay_, false); }
+bool EventPump::take_fullscreen_toggle() { return std::exchange(fullscreen_, false); }
 
 void EventPump::handle(const SDL_Event& e) {
     if (pads_.handle(e, engine_->input())) return;
@@ -50,7 +52,12 @@ void EventPump::window_event(const SDL_WindowEvent& e) {
 
 void EventPump::key_event(const SDL_KeyboardEvent& e) {
     bool down = e.type == SDL_KEYDOWN;
-    if (down && !e.repeat && e.keysym.scancode == SDL_SCANCODE_F12) screenshot_ = true;
+    if (down && !e.repeat) {
+        const SDL_Scancode code = e.keysym.scancode;
+        if (code == SDL_SCANCODE_F12) screenshot_ = true;
+        if (code == SDL_SCANCODE_F3) overlay_ = !overlay_;
+        if (code == SDL_SCANCODE_F11 || (code == SDL_SCANCODE_RETURN && (e.keysym.mod & KMOD_ALT))) fullscreen_ = !fullscreen_;
+    }
     KeyCode key = key_of_scancode(e.keysym.scancode);
     if (key != KeyCode::None) engine_->input().set_key(key, down);
 }

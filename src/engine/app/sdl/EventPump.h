@@ -26,6 +26,10 @@ public:
     bool take_focus_lost();
     /// True once after F12 went down.
     bool take_screenshot_request();
+    /// True once after F3 went down (the frame-time overlay on or off).
+    bool take_overlay_toggle();
+    /// True once after F11 or Alt+Enter went down (full screen on or off).
+    bool take_fullscreen_toggle();
 
 private:
     void handle(const SDL_Event& e);
@@ -38,6 +42,8 @@ private:
     bool focused_ = true;
     bool focus_lost_ = false;
     bool screenshot_ = false;
+    bool overlay_ = false;
+    bool fullscreen_ = false;
 };
 
 /// Applies Input's cursor lock and visibility flags to the window when they change.

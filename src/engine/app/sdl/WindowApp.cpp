@@ -1,5 +1,7 @@
 #include "engine/app/sdl/WindowApp.h"
 
+#include <iostream>
+
 #include "engine/app/OpenUrl.h"
 #include "engine/app/sdl/EventPump.h"
 #include "engine/app/sdl/Screenshot.h"
@@ -8,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/gl/GpuMesh.h"
 #include "engine/render/gl/SceneRenderer.h"
 
 #if __has_include("engine/ui/imgui/ImGuiLayer.h")
@@ -19,6 +22,7 @@ namespace engine {
 namespace {
 
 constexpr float kCountedFrameTime = 1.0f / 60.0f; ///< frame time of a run with a frame count (reproducible)
+constexpr double kOverlayPeriod = 0.5;            ///< seconds of frames the overlay averages over
 
 /// What one windowed run holds; lives for the run.
 struct WindowRun {
@@ -33,6 +37,10 @@ struct WindowRun {
     CursorState cursor;
     bool quality_applied = false;
     Uint64 last_counter = 0;
+    double last_frame_seconds = 0;
+    bool overlay_on = false;
+    FrameStats overlay_frames, benchmark_frames;
+    std::string overlay_text;
 
     bool start();
     void draw();
@@ -42,6 +50,8 @@ struct WindowRun {
         if (options.save_prefs) options.save_prefs();
     }
     void screenshot(const std::filesystem::path& file);
+    void count_frame();
+    bool benchmark_done() const;
     void finish();
 };
 
@@ -52,7 +62,8 @@ bool WindowRun::start() {
         return false;
     }
     if (!error.empty()) Log::write("window: " + error);
-    window.set_vsync(options.frames == 0); // a counted run (tests, benchmarks) goes as fast as it can
+    // A counted run (tests) and a benchmark go as fast as they can.
+    window.set_vsync(options.frames == 0 && options.benchmark_seconds <= 0);
 #ifdef BOOMYARD_HAS_UI_LAYER
     if (!ui.init(window.window(), window.context())) Log::write("window: the UI layer did not start; no UI is drawn");
 #endif
@@ -68,8 +79,27 @@ void WindowRun::draw() {
     window.size(ww, wh);
     renderer.render(engine.scene(), dw, dh);
 #ifdef BOOMYARD_HAS_UI_LAYER
-    ui.draw(engine.scene(), ww, wh);
+    ui.draw(engine.scene(), ww, wh, overlay_on ? std::string_view(overlay_text) : std::string_view());
 #endif
+}
+
+// The overlay shows the averages of the last half second; a benchmark those of the whole run.
+void WindowRun::count_frame() {
+    StageTimes t = engine.last_stage_times();
+    t.frame = last_frame_seconds;
+    const int draw_calls = gl::GpuMesh::take_draw_calls();
+    overlay_frames.add(t, draw_calls);
+    benchmark_frames.add(t, draw_calls);
+    if (overlay_frames.seconds() < kOverlayPeriod) return;
+    overlay_text = overlay_frames.summary();
+    overlay_frames.reset();
+}
+
+bool WindowRun::benchmark_done() const {
+    if (options.benchmark_seconds <= 0 || benchmark_frames.seconds() < options.benchmark_seconds) return false;
+    std::cout << "benchmark: " << benchmark_frames.frames() << " frames in " << benchmark_frames.seconds() << " s: "
+              << benchmark_frames.summary() << "\n";
+    return true;
 }
 
 void WindowRun::apply_quality() {
@@ -83,6 +113,7 @@ float WindowRun::next_frame_time() {
     Uint64 now = SDL_GetPerformanceCounter();
     float dt = static_cast<float>(now - last_counter) / static_cast<float>(SDL_GetPerformanceFrequency());
     last_counter = now;
+    last_frame_seconds = dt;
     return options.frames > 0 ? kCountedFrameTime : dt;
 }
 
@@ -119,7 +150,10 @@ bool run_frame(WindowRun& run, EventPump& events, int& frame) {
     if (run.options.script) run.options.script();
     run.engine.frame(run.next_frame_time());
     ++frame;
-    bool last = run.options.frames > 0 && frame >= run.options.frames;
+    if (events.take_overlay_toggle()) run.overlay_on = !run.overlay_on;
+    if (events.take_fullscreen_toggle()) run.window.set_fullscreen(!run.window.fullscreen());
+    run.count_frame();
+    bool last = (run.options.frames > 0 && frame >= run.options.frames) || run.benchmark_done();
     if (last && !run.options.screenshot.empty()) run.screenshot(run.options.screenshot);
     if (events.take_screenshot_request()) run.screenshot(next_screenshot_file(run.options.data_dir));
     run.window.swap();

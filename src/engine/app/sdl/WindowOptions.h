@@ -16,6 +16,7 @@ struct WindowOptions {
     std::filesystem::path screenshot;  ///< PNG written after the last frame (needs frames > 0)
     std::filesystem::path data_dir;    ///< F12 screenshots go to <data_dir>/screenshots/
     bool pause_on_focus_loss = true;   ///< stop the game while the window has no focus
+    double benchmark_seconds = 0;      ///< > 0: run this long, print the frame-time figures, quit
     /// Called every frame before the engine's frame (the scenario runner); optional.
     std::function<void()> script;
     /// Called on quit and when the window loses focus (saves the preferences store).

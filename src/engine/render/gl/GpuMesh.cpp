@@ -38,13 +38,17 @@ void GpuMesh::upload(const MeshData& data, bool dynamic) {
     count_ = static_cast<GLsizei>(data.indices.size());
 }
 
+int GpuMesh::draw_calls_ = 0;
+
 void GpuMesh::draw() const {
     if (!count_) return;
+    ++draw_calls_;
     glBindVertexArray(vao_);
     glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
 }
 
 void GpuMesh::draw_range(int first, int count) const {
+    ++draw_calls_;
     glBindVertexArray(vao_);
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(static_cast<std::size_t>(first) * sizeof(std::uint32_t)));
 }

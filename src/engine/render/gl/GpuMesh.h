@@ -1,6 +1,8 @@
 #pragma once
 // A mesh on the GPU: vertex array with positions (0), normals (1) and texture coordinates (2).
 // Static meshes are uploaded once; dynamic ones (ribbons, text) are refilled every frame.
+#include <utility>
+
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/MeshData.h"
 
@@ -18,12 +20,15 @@ public:
     void draw() const;
     /// Draws `count` indices from index `first`.
     void draw_range(int first, int count) const;
+    /// Mesh draw calls since the last call, for the frame-time overlay; starts counting again.
+    static int take_draw_calls() { return std::exchange(draw_calls_, 0); }
     bool empty() const { return count_ == 0; }
 
 private:
     void create();
     GLuint vao_ = 0, vbo_ = 0, ebo_ = 0;
     GLsizei count_ = 0;
+    static int draw_calls_; // one GL context per process
 };
 
 } // namespace engine::gl

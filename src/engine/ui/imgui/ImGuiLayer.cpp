@@ -119,7 +119,7 @@ void ImGuiLayer::follow_text_input(const UiCanvas* canvas) {
     text_input_on_ = want;
 }
 
-void ImGuiLayer::draw(Scene* scene, int window_w, int window_h) {
+void ImGuiLayer::draw(Scene* scene, int window_w, int window_h, std::string_view overlay) {
     if (!ready_) return;
     UiCanvas* canvas = scene ? scene->service<UiCanvas>() : nullptr;
     canvas_.reset(canvas);
@@ -130,8 +130,19 @@ void ImGuiLayer::draw(Scene* scene, int window_w, int window_h) {
     ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
     ImGui::Begin("##canvas", nullptr, kCanvasWindow);
     paint_canvas(*ImGui::GetWindowDrawList(), *scene, CanvasView::fit({window_w, window_h}), fonts_, ImGui::GetTime());
+    if (!overlay.empty()) draw_overlay(overlay);
     ImGui::End();
     end_frame();
+}
+
+void ImGuiLayer::draw_overlay(std::string_view text) {
+    const ImVec2 kAt{8, 8}, kPad{6, 4}; // top-left corner and inner margin, window pixels
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    ImVec2 size = ImGui::CalcTextSize(begin, end);
+    list.AddRectFilled(kAt, {kAt.x + size.x + 2 * kPad.x, kAt.y + size.y + 2 * kPad.y}, IM_COL32(0, 0, 0, 170), 4.0f);
+    list.AddText({kAt.x + kPad.x, kAt.y + kPad.y}, IM_COL32(235, 240, 230, 255), begin, end);
 }
 
 void ImGuiLayer::begin_frame(int window_w, int window_h) {

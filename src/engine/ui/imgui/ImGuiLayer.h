@@ -3,6 +3,7 @@
 // window's pointer, touch and typing events. Only ImGui's draw lists and its OpenGL 3 renderer
 // are used: no ImGui widgets, and ImGui never touches the cursor or reads input itself.
 #include <SDL.h>
+#include <string_view>
 
 #include "engine/core/Handle.h"
 #include "engine/ui/imgui/UiFonts.h"
@@ -21,14 +22,16 @@ public:
     /// Passes a window event to the canvas drawn last. True when the UI takes it: a press on a
     /// UI element, or keys and text while an input field has the keyboard.
     bool process_event(const SDL_Event& event);
-    /// Draws `scene`'s canvas over the frame for a window of `window_w` x `window_h` pixels.
-    void draw(Scene* scene, int window_w, int window_h);
+    /// Draws `scene`'s canvas over the frame for a window of `window_w` x `window_h` pixels,
+    /// and `overlay` (the frame-time figures; empty: none) in a box at the top left.
+    void draw(Scene* scene, int window_w, int window_h, std::string_view overlay = {});
 
 private:
     bool pointer_event(UiCanvas& canvas, const SDL_Event& event);
     bool key_event(UiCanvas& canvas, const SDL_Event& event);
     void follow_text_input(const UiCanvas* canvas);
     void begin_frame(int window_w, int window_h);
+    void draw_overlay(std::string_view text);
     void end_frame();
 
     SDL_Window* window_ = nullptr;
