@@ -5,6 +5,7 @@
 #include "engine/app/HeadlessApp.h"
 #include "engine/app/Options.h"
 #include "engine/audio/RegisterAudio.h"
+#include "engine/prefs/DataDir.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/GameConfig.h"
 #include "engine/runtime/SceneLoader.h"
@@ -18,8 +19,16 @@ namespace {
 /// The scene the game opens with until the menus exist: the truck-crane yard.
 constexpr const char* kStartScene = "crane_yard";
 
+/// The player's key bindings: in the config folder, or in the data folder that --data-dir names
+/// (so a test run never touches the player's own).
+std::filesystem::path controls_file(const engine::AppOptions& options) {
+    const bool own_folder = options.data_dir != engine::default_data_dir();
+    return (own_folder ? options.data_dir : engine::default_config_dir()) / "controls.json";
+}
+
 void set_up(engine::Engine& engine, const engine::AppOptions& options, bool headless) {
     engine.set_prefs(std::make_unique<engine::Prefs>(engine::Prefs::open(options.data_dir)));
+    engine.set_controls(std::make_unique<engine::Prefs>(engine::Prefs::open_file(controls_file(options))));
     engine::register_audio(engine, {.mute = options.mute, .headless = headless, .wav_path = options.wav.string()});
     engine::register_config(engine, engine::ContentDir(options.content));
     register_all(engine);

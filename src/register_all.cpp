@@ -7,6 +7,7 @@
 #include "game/ads/Register.h"
 #include "game/cameras/Register.h"
 #include "game/cargo/Register.h"
+#include "game/controls/Register.h"
 #include "game/cameras/RegisterScenery.h"
 #include "game/crane/Register.h"
 #include "game/vehicles/Register.h"
@@ -33,4 +34,5 @@ void register_all(engine::Engine& engine) {
     game::cargo::register_components(engine.registry());
     game::cameras::register_scenery_components(engine.registry());
     game::ads::register_components(engine.registry());
+    game::controls::register_components(engine.registry());
 }

@@ -25,4 +25,10 @@ std::filesystem::path default_data_dir() {
     return fallback;
 }
 
+std::filesystem::path default_config_dir() {
+    if (auto xdg = absolute_env("XDG_CONFIG_HOME"); !xdg.empty()) return xdg / "boomyard";
+    if (auto home = absolute_env("HOME"); !home.empty()) return home / ".config" / "boomyard";
+    return default_data_dir();
+}
+
 } // namespace engine

@@ -25,7 +25,11 @@ std::string checked_utf8(std::string_view text, std::string_view what) {
 Prefs::Prefs(std::filesystem::path file, std::shared_ptr<FileOps> ops) : file_(std::move(file)), ops_(std::move(ops)) {}
 
 Prefs Prefs::open(const std::filesystem::path& dir, std::shared_ptr<FileOps> ops) {
-    Prefs store((dir.empty() ? std::filesystem::path(".") : dir) / file_name, std::move(ops));
+    return open_file((dir.empty() ? std::filesystem::path(".") : dir) / file_name, std::move(ops));
+}
+
+Prefs Prefs::open_file(const std::filesystem::path& file, std::shared_ptr<FileOps> ops) {
+    Prefs store(file, std::move(ops));
     store.load();
     return store;
 }

@@ -24,6 +24,8 @@ public:
     /// The store kept in `dir`/prefs.json; the folder is created by the first save. Leftovers of
     /// an interrupted save are removed. `ops` makes the saves and moves a bad file aside.
     static Prefs open(const std::filesystem::path& dir, std::shared_ptr<FileOps> ops = system_file_ops());
+    /// The same kind of store kept in any file (the player's key bindings use one).
+    static Prefs open_file(const std::filesystem::path& file, std::shared_ptr<FileOps> ops = system_file_ops());
     /// A store with no file: save() writes nothing and succeeds.
     static Prefs in_memory();
 

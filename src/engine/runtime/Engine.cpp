@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/runtime/KeyRebinds.h"
 #include "engine/scene/Registry.h"
 
 namespace engine {
@@ -18,11 +19,12 @@ double seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 
 Engine::Engine()
     : input_(std::make_unique<Input>()), registry_(std::make_unique<Registry>()),
-      prefs_(std::make_unique<Prefs>(Prefs::in_memory())) {}
+      prefs_(std::make_unique<Prefs>(Prefs::in_memory())), controls_(std::make_unique<Prefs>(Prefs::in_memory())) {}
 
 Engine::~Engine() { scene_.reset(); }
 
 void Engine::set_prefs(std::unique_ptr<Prefs> prefs) { prefs_ = std::move(prefs); }
+void Engine::set_controls(std::unique_ptr<Prefs> controls) { controls_ = std::move(controls); }
 
 void Engine::install_services(Scene& scene) {
     for (auto& f : service_factories_)
@@ -33,6 +35,7 @@ void Engine::set_scene(std::unique_ptr<Scene> scene) {
     scene_.reset(); // the old scene dies completely before the new one runs
     scene_ = std::move(scene);
     accumulator_ = 0.0;
+    if (scene_) apply_key_rebinds(*scene_, *registry_, *controls_);
     if (scene_ && scene_loaded_hook) scene_loaded_hook(*scene_);
 }
 

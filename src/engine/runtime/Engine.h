@@ -34,6 +34,9 @@ public:
     Prefs& prefs() override { return *prefs_; }
     /// Replaces the preferences store (the app opens the real file; tests use a temp folder).
     void set_prefs(std::unique_ptr<Prefs> prefs);
+    /// The player's key bindings ("Type.field" -> key name); every scene takes them as it comes in.
+    Prefs& controls() { return *controls_; }
+    void set_controls(std::unique_ptr<Prefs> controls);
 
     Scene* scene() { return scene_.get(); }
     void set_scene_factory(SceneFactory f) { scene_factory_ = std::move(f); }
@@ -77,6 +80,7 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<Registry> registry_;
     std::unique_ptr<Prefs> prefs_;
+    std::unique_ptr<Prefs> controls_;
     std::unique_ptr<Scene> scene_;
     SceneFactory scene_factory_;
     std::vector<ServiceFactory> service_factories_;

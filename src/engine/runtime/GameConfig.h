@@ -26,9 +26,10 @@ public:
     float number(std::string_view pointer, float fallback) const;
     /// The true/false at a JSON pointer; `fallback` when absent or not a boolean.
     bool flag(std::string_view pointer, bool fallback) const;
+    /// The value at a JSON pointer ("/controls"); null when absent.
+    const nlohmann::json* at(std::string_view pointer) const;
 
 private:
-    const nlohmann::json* at(std::string_view pointer) const;
     std::shared_ptr<const nlohmann::json> values_;
 };
 

@@ -1,0 +1,113 @@
+// Settings > Controls as a player uses it: the catalogue's first page with the scenes' keys, a
+// row chosen and a new key pressed (kept in the controls file and taken by the next scene), Esc
+// keeping the old key, a clash shown in red, the defaults back with one button; and the
+// catalogue agreeing with the keys the scenes bind.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "common/Harness.h"
+#include "engine/core/Scene.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/runtime/GameConfig.h"
+#include "engine/runtime/KeyRebinds.h"
+#include "engine/scene/ContentDir.h"
+#include "engine/scene/JsonText.h"
+#include "game/controls/KeyBindingsMenu.h"
+#include "game/keys/KeyController.h"
+#include "register_all.h"
+
+namespace {
+
+using engine::KeyCode;
+using game::controls::KeyBindingsMenu;
+
+constexpr const char* kMenuScene = R"({"objects": [{"prefab": "controls_menu"}]})";
+
+struct ControlsPage : testing_support::Harness {
+    ControlsPage() {
+        register_all(engine());
+        engine::register_config(engine(), engine::ContentDir(engine::default_content_dir()));
+        engine().set_controls(std::make_unique<engine::Prefs>(engine::Prefs::open_file(file())));
+        EXPECT_TRUE(load_text(kMenuScene)) << load_error();
+        step();
+    }
+    std::filesystem::path file() const { return temp_dir() / "controls.json"; }
+    KeyBindingsMenu& menu() { return *scene().find_components<KeyBindingsMenu>().front(); }
+    std::string label(int row) { return menu().labels[row]->text; }
+    std::string key(int row) { return menu().keys[row]->text; }
+    bool red(int row) { return menu().keys[row]->color.g < 100; }
+    std::string hint() { return menu().hint->text; }
+    void rebind(int row, KeyCode k) {
+        menu().choose(row);
+        step();
+        tap(k);
+        step();
+    }
+};
+
+TEST(KeyBindingsMenu, ShowsTheFirstPageWithTheScenesKeys) {
+    ControlsPage p;
+    EXPECT_EQ(p.menu().title->text.rfind("Driving  (1/", 0), 0u) << p.menu().title->text;
+    EXPECT_EQ(p.label(0), "Hand brake");
+    EXPECT_EQ(p.key(0), "Space");
+    EXPECT_FALSE(p.red(0));
+}
+
+TEST(KeyBindingsMenu, ANewKeyIsKeptInTheControlsFileAndTakenByTheNextScene) {
+    ControlsPage p;
+    p.rebind(0, KeyCode::P);
+    EXPECT_EQ(p.key(0), "P");
+    EXPECT_EQ(engine::Prefs::open_file(p.file()).get_string("KeyController.handBrake"), "P");
+    ASSERT_TRUE(p.load_text(R"({"objects": [{"name": "Keys", "components": [{"type": "KeyController", "handBrake": "Space"}]}]})"));
+    EXPECT_EQ(p.scene().find_components<game::KeyController>().front()->handBrake, KeyCode::P);
+}
+
+TEST(KeyBindingsMenu, EscKeepsTheOldKeyAndAClashIsRedUntilTheDefaultsComeBack) {
+    ControlsPage p;
+    p.rebind(1, KeyCode::Escape);
+    EXPECT_EQ(p.key(1), "B");
+    p.rebind(1, KeyCode::Space); // the horn on the hand brake's key
+    EXPECT_TRUE(p.red(0));
+    EXPECT_TRUE(p.red(1));
+    EXPECT_EQ(p.hint(), "Space is also Hand brake: change one of them.");
+    p.menu().resetAll();
+    EXPECT_EQ(p.key(1), "B");
+    EXPECT_FALSE(p.red(1));
+    EXPECT_TRUE(engine::Prefs::open_file(p.file()).entries().empty());
+}
+
+TEST(KeyBindingsMenu, NoPageOfTheDefaultsHasAClash) {
+    ControlsPage p;
+    const std::string first = p.menu().title->text;
+    do {
+        for (int row = 0; row < static_cast<int>(p.menu().keys.size()); ++row) EXPECT_FALSE(p.red(row)) << p.menu().title->text << " " << p.label(row);
+        p.menu().nextPage();
+    } while (p.menu().title->text != first);
+}
+
+// Every key that a content scene sets on a KeyController is the catalogue's default for it.
+TEST(KeyBindingsMenu, TheCatalogueDefaultsAreTheKeysTheScenesBind) {
+    nlohmann::json config, scene;
+    std::string error;
+    const auto content = engine::default_content_dir();
+    ASSERT_TRUE(engine::read_json_file(content / "config.json", config, error)) << error;
+    std::map<std::string, std::string> defaults;
+    for (const auto& group : config["controls"]["groups"])
+        for (const auto& a : group["actions"]) defaults[a["action"]] = a["default"];
+    for (const auto& entry : std::filesystem::directory_iterator(content / "scenes")) {
+        ASSERT_TRUE(engine::read_json_file(entry.path(), scene, error)) << error;
+        std::function<void(const nlohmann::json&)> visit = [&](const nlohmann::json& j) {
+            if (j.is_object() && j.value("type", "") == "KeyController")
+                for (const auto& [field, value] : j.items()) {
+                    if (defaults.count("KeyController." + field))
+                        EXPECT_EQ(value, defaults["KeyController." + field]) << entry.path() << " " << field;
+                }
+            if (j.is_structured())
+                for (const auto& child : j) visit(child);
+        };
+        visit(scene);
+    }
+}
+
+} // namespace
