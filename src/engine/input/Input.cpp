@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -72,7 +73,8 @@ void Input::latch(float dt) {
     for (std::size_t i = 0; i < kKeys; ++i) now_[i] = raw_[i] || went_down_[i] || virtual_[i];
     went_down_.fill(false);
     latch_pad();
-    pointer_delta_ = raw_pointer_delta_ * kPointerScale + vec2(pad_axis(PadAxis::RightX), pad_axis(PadAxis::RightY)) * (kPadLookSpeed * dt);
+    pointer_delta_ = raw_pointer_delta_ * kPointerScale;
+    if (!pad_captured_) pointer_delta_ += vec2(pad_axis(PadAxis::RightX), pad_axis(PadAxis::RightY)) * (kPadLookSpeed * dt);
     wheel_ = raw_wheel_ * kWheelScale;
     raw_pointer_delta_ = vec2(0.0f);
     raw_wheel_ = 0.0f;
@@ -80,6 +82,7 @@ void Input::latch(float dt) {
 }
 
 void Input::latch_pad() {
+    pad_captured_ = std::exchange(pad_capture_asked_, false);
     for (std::size_t i = 0; i < kPadAxes; ++i) pad_now_[i] = outside_dead_zone(pad_raw_[i]);
     now_[idx(KeyCode::PadLeftTrigger)] = now_[idx(KeyCode::PadLeftTrigger)] || pad_raw_[idx(PadAxis::LeftTrigger)] > kTriggerHeld;
     now_[idx(KeyCode::PadRightTrigger)] = now_[idx(KeyCode::PadRightTrigger)] || pad_raw_[idx(PadAxis::RightTrigger)] > kTriggerHeld;
@@ -88,6 +91,7 @@ void Input::latch_pad() {
 }
 
 float Input::pad_share(const Axis& a) const {
+    if (pad_captured_) return 0.0f;
     if (a.name == "Horizontal") return pad_axis(PadAxis::LeftX);
     if (a.name == "Vertical") return pad_axis(PadAxis::RightTrigger) - pad_axis(PadAxis::LeftTrigger);
     return 0.0f;

@@ -65,6 +65,10 @@ public:
     /// Whether the game pad was used more recently than the keyboard and mouse (prompts show
     /// the pad's buttons then).
     bool pad_in_use() const { return pad_in_use_; }
+    /// A menu on screen takes the pad (PadMenu): from the next frame on, for as long as it asks
+    /// every frame, the pad neither drives nor turns the camera, and game code leaves it alone.
+    void capture_pad() { pad_capture_asked_ = true; }
+    bool pad_captured() const { return pad_captured_; }
 
     // Cursor state (the window applies it)
     void set_cursor_locked(bool locked) { cursor_locked_ = locked; }
@@ -99,6 +103,8 @@ private:
     std::array<float, kPadAxes> pad_raw_{};
     std::array<float, kPadAxes> pad_now_{};
     bool pad_in_use_ = false;
+    bool pad_capture_asked_ = false;
+    bool pad_captured_ = false;
     std::vector<Axis> axes_;
     vec2 raw_pointer_delta_{0.0f};
     float raw_wheel_ = 0.0f;

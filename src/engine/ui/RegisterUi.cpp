@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PadMenu.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiCanvas.h"
 
@@ -16,6 +17,7 @@ void register_ui(Engine& engine) {
     registry.add<Text>("Text");
     registry.add<Button>("Button");
     registry.add<InputField>("InputField");
+    registry.add<PadMenu>("PadMenu");
     engine.add_service_factory([](Scene& scene) { return std::make_unique<UiCanvas>(scene); });
 }
 

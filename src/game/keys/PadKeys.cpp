@@ -17,7 +17,7 @@ constexpr float kStickHeld = 0.5f; ///< stick travel (of 1) that holds a key
 void PadKeys::update() {
     const KeyController* keys = keyControllerScript.get();
     wanted_.clear();
-    if (keys) {
+    if (keys && !input().pad_captured()) { // a menu on screen has the pad
         hold_stick_keys(*keys);
         hold_outrigger_keys(*keys);
         hold_button_keys(*keys);
