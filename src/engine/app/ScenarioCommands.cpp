@@ -4,7 +4,9 @@
 #include <cmath>
 #include <ostream>
 
+#include "engine/app/InspectCommands.h"
 #include "engine/app/ScenarioRunner.h"
+#include "engine/app/Soak.h"
 #include "engine/app/StateHash.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -88,14 +90,6 @@ bool axis(ScenarioRunner& r, const Args& args, std::string& error) {
     return true;
 }
 
-LoadContext scene_context(ScenarioRunner& r) {
-    return {*r.engine().scene(), r.engine().registry(), nullptr, "script"};
-}
-
-bool need_scene(ScenarioRunner& r, std::string& error) {
-    return r.engine().scene() != nullptr || (error = "no scene is loaded", false);
-}
-
 /// The script's argument word as JSON: numbers and true/false as such, anything else as text.
 json arg_value(const OperationInfo& op, const std::string& word) {
     json value;
@@ -119,16 +113,21 @@ bool read_call(ScenarioRunner& r, const Args& args, OperationTarget& t, MessageA
     return read_operation_arg(*t.operation, args.size() > 1 ? &value : nullptr, ctx, arg, error);
 }
 
-bool press_button(ScenarioRunner& r, const OperationTarget& t, bool down) {
+/// The button bound to the call (with the script's argument, when it gave one), pressed or
+/// released; false when there is none.
+bool press_button(ScenarioRunner& r, const OperationTarget& t, const MessageArg* arg, bool down) {
     ButtonPresser* p = presser(*r.engine().scene());
-    return p && p->press_button(*t.component, *t.operation, down);
+    return p && p->press_button(*t.component, *t.operation, down, arg);
 }
+
+/// The argument to match buttons by: the script's, or none (any button of the operation).
+const MessageArg* given(const Args& args, const MessageArg& arg) { return args.size() > 1 ? &arg : nullptr; }
 
 bool click(ScenarioRunner& r, const Args& args, std::string& error) {
     OperationTarget t;
     MessageArg arg;
     if (!read_call(r, args, t, arg, error)) return false;
-    if (press_button(r, t, true)) press_button(r, t, false);
+    if (press_button(r, t, given(args, arg), true)) press_button(r, t, given(args, arg), false);
     else t.operation->call(*t.component, arg);
     return true;
 }
@@ -137,7 +136,7 @@ bool down(ScenarioRunner& r, const Args& args, std::string& error) {
     OperationTarget t;
     MessageArg arg;
     if (!read_call(r, args, t, arg, error)) return false;
-    if (!press_button(r, t, true)) t.operation->call(*t.component, arg);
+    if (!press_button(r, t, given(args, arg), true)) t.operation->call(*t.component, arg);
     return true;
 }
 
@@ -145,23 +144,13 @@ bool up(ScenarioRunner& r, const Args& args, std::string& error) {
     OperationTarget t;
     MessageArg arg;
     if (!read_call(r, args, t, arg, error)) return false;
-    press_button(r, t, false); // without a button there is no release binding to run
+    press_button(r, t, given(args, arg), false); // without a button there is no release binding to run
     return true;
 }
 
 bool load(ScenarioRunner& r, const Args& args, std::string& error) {
     if (!arity(args, 1, 1, "load SCENE", error)) return false;
     return r.engine().try_load_scene_now(args[0]) || (error = "cannot load: " + r.engine().last_load_error(), false);
-}
-
-bool dump(ScenarioRunner& r, const Args& args, std::string& error) {
-    if (!arity(args, 1, 1, "dump @Object:Type", error) || !need_scene(r, error)) return false;
-    if (args[0].find(':') == std::string::npos) return error = "expected \"@Object:Type\"", false;
-    Component* c = nullptr;
-    if (!scene_context(r).resolve_component(json(args[0]), c, [](Component*) { return true; }, error)) return false;
-    const TypeInfo* type = r.engine().registry().type_of(*c);
-    r.out() << type->dump(*c).dump(-1, ' ', false, json::error_handler_t::replace) << "\n";
-    return true;
 }
 
 std::string float_text(float v) {
@@ -207,10 +196,19 @@ void add_builtin_commands(ScenarioRunner& r) {
     r.set_command("down", down);
     r.set_command("up", up);
     r.set_command("load", load);
-    r.set_command("dump", dump);
     r.set_command("prefs", prefs);
     r.set_command("log", log);
     r.set_command("hash", hash);
+    add_inspect_commands(r);
+    add_soak_command(r);
+}
+
+LoadContext scene_context(ScenarioRunner& r) {
+    return {*r.engine().scene(), r.engine().registry(), nullptr, "script"};
+}
+
+bool need_scene(ScenarioRunner& r, std::string& error) {
+    return r.engine().scene() != nullptr || (error = "no scene is loaded", false);
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 // A behaviour attached to a scene object. The engine calls its hooks in the frame order of the
 // engine model: start once before the first update, then fixed_update per physics step, update
 // per frame, late_update after routines; collision and trigger callbacks after each step.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,7 @@ private:
     friend class SceneObject;
     friend class Scene;
     SceneObject* object_ = nullptr;
+    std::size_t scene_slot_ = 0; // index in the scene's component list
     bool enabled_ = true;
     bool started_ = false;
     bool created_ = false;

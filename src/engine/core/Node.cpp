@@ -8,11 +8,22 @@ namespace engine {
 
 std::weak_ptr<const void> Node::life_token() const { return owner_->life_token(); }
 
+namespace {
+
+// Children leave their parent last first when a scene closes: searching from the back makes that
+// constant time.
+void remove_child(std::vector<Node*>& children, const Node* child) {
+    const auto it = std::find(children.rbegin(), children.rend(), child);
+    if (it != children.rend()) children.erase(std::next(it).base());
+}
+
+} // namespace
+
 void Node::set_parent(Node* parent, bool keep_world) {
     if (parent == parent_ || parent == this || (parent && parent->is_descendant_of(*this))) return;
     vec3 wp = position();
     quat wr = rotation();
-    if (parent_) std::erase(parent_->children_, this);
+    if (parent_) remove_child(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
     if (keep_world) set_pose(wp, wr);
@@ -105,7 +116,7 @@ void Node::translate(vec3 offset, bool world_space) {
 void Node::detach_all() {
     for (Node* c : children_) c->parent_ = nullptr;
     children_.clear();
-    if (parent_) std::erase(parent_->children_, this);
+    if (parent_) remove_child(parent_->children_, this);
     parent_ = nullptr;
 }
 

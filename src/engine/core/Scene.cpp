@@ -17,6 +17,7 @@ Scene::~Scene() {
 SceneObject& Scene::create_object(std::string name, Node* parent) {
     objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name), next_id_++));
     SceneObject& o = *objects_.back();
+    o.slot_ = objects_.size() - 1;
     if (parent) o.node().set_parent(parent, false);
     return o;
 }
@@ -39,7 +40,7 @@ SceneObject* Scene::find_any(std::string_view path) const {
     auto slash = path.find('/');
     std::string_view head = path.substr(0, slash);
     for (const auto& o : objects_) {
-        if (o->node().parent() || o->name() != head || o->pending_destroy_) continue;
+        if (!o || o->node().parent() || o->name() != head || o->pending_destroy_) continue;
         if (slash == std::string_view::npos) return o.get();
         if (Node* n = o->node().child(path.substr(slash + 1))) return &n->object();
     }
@@ -53,21 +54,21 @@ SceneObject* Scene::find(std::string_view path) const {
 
 SceneObject* Scene::find_with_tag(std::string_view tag) const {
     for (const auto& o : objects_)
-        if (o->tag() == tag && o->active() && !o->pending_destroy_) return o.get();
+        if (o && o->tag() == tag && o->active() && !o->pending_destroy_) return o.get();
     return nullptr;
 }
 
 std::vector<SceneObject*> Scene::find_all_with_tag(std::string_view tag) const {
     std::vector<SceneObject*> out;
     for (const auto& o : objects_)
-        if (o->tag() == tag && o->active() && !o->pending_destroy_) out.push_back(o.get());
+        if (o && o->tag() == tag && o->active() && !o->pending_destroy_) out.push_back(o.get());
     return out;
 }
 
 std::vector<SceneObject*> Scene::top_objects() const {
     std::vector<SceneObject*> out;
     for (const auto& o : objects_)
-        if (!o->node().parent()) out.push_back(o.get());
+        if (o && !o->node().parent()) out.push_back(o.get());
     return out;
 }
 
@@ -89,7 +90,7 @@ void Scene::set_loading(bool loading) {
 }
 
 void Scene::register_component(Component& c) {
-    components_.push_back(&c);
+    components_.add(&c, c.scene_slot_);
     to_create_.push_back(&c);
     if (!loading_ && !host_->holding_creates()) run_creates();
 }
@@ -127,16 +128,18 @@ void Scene::object_active_changed(SceneObject& object) {
 }
 
 template <class F> void Scene::for_each_running(F&& f) {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->live_ && !c->pending_destroy_) f(*c);
+    const auto& list = components_.items();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (c && c->started_ && c->live_ && !c->pending_destroy_) f(*c);
     }
 }
 
 void Scene::run_starts() {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->started_ || !c->live_ || c->pending_destroy_) continue;
+    const auto& list = components_.items();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c || c->started_ || !c->live_ || c->pending_destroy_) continue;
         c->started_ = true;
         c->start();
     }
@@ -153,16 +156,18 @@ void Scene::destroy_component_now(Component& c) {
     }
     routines_.stop_all(c);
     if (c.created_) c.on_destroy();
-    std::erase(components_, &c);
-    std::erase(to_create_, &c);
+    components_.remove(&c, c.scene_slot_);
+    if (!c.created_) std::erase(to_create_, &c); // only components of a load in progress wait there
 }
 
 void Scene::destroy_now(SceneObject& object) {
     while (!object.node().children().empty()) destroy_now(object.node().children().back()->object());
     for (auto& c : object.components_) destroy_component_now(*c);
     object.node().detach_all();
-    auto it = std::find_if(objects_.begin(), objects_.end(), [&](auto& o) { return o.get() == &object; });
-    if (it != objects_.end()) objects_.erase(it);
+    if (object.slot_ < objects_.size() && objects_[object.slot_].get() == &object) {
+        objects_[object.slot_].reset();
+        ++object_holes_;
+    }
 }
 
 void Scene::flush_destroys() {
@@ -182,16 +187,26 @@ void Scene::flush_destroys() {
         for (auto& w : objs)
             if (SceneObject* o = w.get()) destroy_now(*o);
     }
+    compact();
+}
+
+void Scene::compact() {
+    components_.compact([](Component& c) -> std::size_t& { return c.scene_slot_; });
+    if (object_holes_ == 0) return;
+    std::erase(objects_, nullptr);
+    for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
+    object_holes_ = 0;
 }
 
 void Scene::clear() {
     if (clearing_) return;
     clearing_ = true;
     for (auto& o : objects_)
-        if (!o->node().parent()) destroy(*o);
+        if (o && !o->node().parent()) destroy(*o);
     flush_destroys();
     objects_.clear();
     components_.clear();
+    object_holes_ = 0;
     clearing_ = false;
 }
 

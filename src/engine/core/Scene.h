@@ -11,6 +11,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneHost.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SlotList.h"
 #include "engine/core/SceneService.h"
 
 namespace engine {
@@ -42,11 +43,13 @@ public:
     template <class T> std::vector<T*> find_components() const;
     /// The same components as find_components(), as a range that allocates nothing (per-frame use).
     template <class T> class ComponentRange;
-    template <class T> ComponentRange<T> components_of() const { return ComponentRange<T>(components_); }
+    template <class T> ComponentRange<T> components_of() const { return ComponentRange<T>(components_.items()); }
 
     /// Delivers a message to every component of the root object of `from`; false when none took it.
     bool send_message_to_root(const Node& from, std::string_view name, const MessageArg& arg = {});
 
+    /// Every object in creation order. Between frames there are no holes; while destroys are
+    /// flushed, a destroyed object's entry is null until the flush ends.
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
     std::vector<SceneObject*> top_objects() const;
     RoutineScheduler& routines() { return routines_; }
@@ -79,12 +82,15 @@ private:
     void destroy_now(SceneObject& object);
     void destroy_component_now(Component& c);
     void refresh_live(Component& c);
+    /// Closes the holes destroys left in the object and component lists.
+    void compact();
 
     SceneHost* host_;
     std::string name_;
     std::uint64_t next_id_ = 1;
-    std::vector<std::unique_ptr<SceneObject>> objects_;
-    std::vector<Component*> components_;       // creation order
+    std::vector<std::unique_ptr<SceneObject>> objects_; // creation order; null: destroyed, until compact()
+    std::size_t object_holes_ = 0;
+    SlotList<Component> components_;                    // creation order
     std::vector<Component*> to_create_;        // awaiting on_create
     std::vector<Weak<SceneObject>> destroy_objects_;
     std::vector<Weak<Component>> destroy_components_;
@@ -95,14 +101,14 @@ private:
 };
 
 template <class T> T* Scene::find_component() const {
-    for (Component* c : components_)
+    for (Component* c : components_.items())
         if (auto* t = dynamic_cast<T*>(c); t && !c->pending_destroy() && c->object().active()) return t;
     return nullptr;
 }
 
 template <class T> std::vector<T*> Scene::find_components() const {
     std::vector<T*> out;
-    for (Component* c : components_)
+    for (Component* c : components_.items())
         if (auto* t = dynamic_cast<T*>(c); t && !c->pending_destroy() && c->object().active()) out.push_back(t);
     return out;
 }
@@ -123,7 +129,7 @@ public:
         void settle() {
             while (i_ < list_->size() && !fits((*list_)[i_])) ++i_;
         }
-        static bool fits(Component* c) { return dynamic_cast<T*>(c) && !c->pending_destroy() && c->object().active(); }
+        static bool fits(Component* c) { return c && dynamic_cast<T*>(c) && !c->pending_destroy() && c->object().active(); }
         const std::vector<Component*>* list_;
         std::size_t i_;
     };

@@ -55,6 +55,7 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     std::uint64_t id_;
+    std::size_t slot_ = 0; // index in the scene's object list
     bool active_ = true;
     bool pending_destroy_ = false;
     Node node_;

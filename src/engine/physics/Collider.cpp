@@ -61,6 +61,7 @@ void Collider::unlink(PhysicsWorld& world) {
     } else if (owner_) {
         owner_->detach(*this);
     }
+    if (owner_) --owner_->owned_colliders;
     owner_ = nullptr;
     linked_ = false;
 }
@@ -72,6 +73,7 @@ void Collider::rebuild(PhysicsWorld& world, const Key& key, RigidBody* owner) {
     volume_ = s.volume;
     key_ = key;
     owner_ = owner;
+    if (owner_) ++owner_->owned_colliders;
     proxy_ = {owner, this};
     linked_ = true;
     if (is_trigger || !owner) add_own_object(world);

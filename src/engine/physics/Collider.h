@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/SlotList.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/CollisionFilter.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -57,6 +58,7 @@ public:
     void set_serial(std::uint32_t s) { serial_ = s; }
     /// The body it was last built into (nullptr: static scenery, or not yet built).
     RigidBody* owner() const { return owner_; }
+    std::size_t world_slot = SlotList<Collider>::kNoSlot; ///< index in the world's collider list (kept by the world)
 
 protected:
     struct Shape {

@@ -66,7 +66,8 @@ PhysicsWorld::~PhysicsWorld() {
     while (!wheels_.empty()) remove(*wheels_.back());
     while (!joints_.empty()) remove(*joints_.back());
     while (!forces_.empty()) remove(*forces_.back());
-    while (!colliders_.empty()) remove(*colliders_.back());
+    for (Collider* c : colliders_.items())
+        if (c) remove(*c);
     while (!bodies_.empty()) remove(*bodies_.back());
 }
 
@@ -81,7 +82,7 @@ void PhysicsWorld::add(WheelCollider& w) { wheels_.push_back(&w); }
 
 void PhysicsWorld::add(Collider& c) {
     if (c.serial() == 0) c.set_serial(++next_serial_);
-    colliders_.push_back(&c);
+    colliders_.add(&c, c.world_slot);
     dirty_ = true;
 }
 
@@ -90,14 +91,15 @@ void PhysicsWorld::remove(RigidBody& b) {
     // Everything holding Bullet pointers into this body lets go first.
     for (Joint* j : joints_) if (j->uses(b)) j->unlink(*this);
     for (WheelCollider* w : wheels_) if (w->body() == &b) w->unlink(*this);
-    for (Collider* c : colliders_) if (c->owner() == &b) c->unlink(*this);
+    if (b.owned_colliders > 0)
+        for (Collider* c : colliders_.items()) if (c && c->owner() == &b) c->unlink(*this);
     b.unlink(*this);
     erase_member(bodies_, b);
     dirty_ = true;
 }
 
 void PhysicsWorld::remove(Collider& c) {
-    if (!erase_member(colliders_, c)) return;
+    if (!colliders_.remove(&c, c.world_slot)) return;
     events_.forget(c);
     c.unlink(*this);
     dirty_ = true;
@@ -118,13 +120,15 @@ void PhysicsWorld::purge_destroyed() {
     for (std::size_t i = wheels_.size(); i-- > 0;) if (wheels_[i]->pending_destroy()) remove(*wheels_[i]);
     for (std::size_t i = joints_.size(); i-- > 0;) if (joints_[i]->pending_destroy()) remove(*joints_[i]);
     for (std::size_t i = forces_.size(); i-- > 0;) if (forces_[i]->pending_destroy()) remove(*forces_[i]);
-    for (std::size_t i = colliders_.size(); i-- > 0;) if (colliders_[i]->pending_destroy()) remove(*colliders_[i]);
+    const auto& colliders = colliders_.items();
+    for (std::size_t i = colliders.size(); i-- > 0;) if (colliders[i] && colliders[i]->pending_destroy()) remove(*colliders[i]);
     for (std::size_t i = bodies_.size(); i-- > 0;) if (bodies_[i]->pending_destroy()) remove(*bodies_[i]);
 }
 
 void PhysicsWorld::sync() {
     purge_destroyed();
-    for (Collider* c : colliders_) c->sync(*this);
+    colliders_.compact([](Collider& c) -> std::size_t& { return c.world_slot; });
+    for (Collider* c : colliders_.items()) c->sync(*this);
     for (RigidBody* b : bodies_) b->sync(*this);
     for (Joint* j : joints_) j->sync(*this);
     dirty_ = false;

@@ -10,6 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/SceneService.h"
+#include "engine/core/SlotList.h"
 #include "engine/physics/ContactEvents.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -81,7 +82,7 @@ private:
     Scene* scene_;
     std::unique_ptr<Bullet> bt_;
     std::vector<RigidBody*> bodies_;
-    std::vector<Collider*> colliders_;
+    SlotList<Collider> colliders_; // join order; holes until the next sync
     std::vector<Joint*> joints_;
     std::vector<ConstantForce*> forces_;
     std::vector<WheelCollider*> wheels_;

@@ -78,6 +78,7 @@ public:
     /// Changes whenever the body frame moves relative to the node (joints re-anchor).
     unsigned frame_generation() const { return frame_generation_; }
     int wheel_count = 0;  ///< wheels currently acting on this body (they share its weight)
+    int owned_colliders = 0; ///< colliders built into this body or moving with it (kept by Collider)
 
 private:
     void rebuild(PhysicsWorld& world);

@@ -10,9 +10,10 @@ namespace engine {
 class ButtonPresser {
 public:
     virtual ~ButtonPresser() = default;
-    /// Presses (`down`) or releases the button bound to `operation` of `target`; false when no
-    /// button of the scene is bound to it.
-    virtual bool press_button(Component& target, const OperationInfo& operation, bool down) = 0;
+    /// Presses (`down`) or releases the button bound to `operation` of `target` (with argument
+    /// `arg` when given; nullptr: any argument); false when no button of the scene is bound so.
+    virtual bool press_button(Component& target, const OperationInfo& operation, bool down,
+                              const MessageArg* arg = nullptr) = 0;
 };
 
 } // namespace engine

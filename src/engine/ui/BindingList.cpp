@@ -6,9 +6,9 @@ void BindingList::invoke() const {
     for (const Binding& b : calls) b.invoke();
 }
 
-bool BindingList::calls_operation(const Component& target, const OperationInfo& operation) const {
+bool BindingList::calls_operation(const Component& target, const OperationInfo& operation, const MessageArg* arg) const {
     for (const Binding& b : calls)
-        if (b.get() == &target && b.operation == &operation) return true;
+        if (b.get() == &target && b.operation == &operation && (!arg || b.arg == *arg)) return true;
     return false;
 }
 

@@ -15,7 +15,7 @@ struct BindingList {
     /// Runs every call (a call whose target has been destroyed does nothing).
     void invoke() const;
     /// Whether a call runs `operation` of `target`.
-    bool calls_operation(const Component& target, const OperationInfo& operation) const;
+    bool calls_operation(const Component& target, const OperationInfo& operation, const MessageArg* arg = nullptr) const;
 };
 
 /// null, a single binding, or an array of bindings.

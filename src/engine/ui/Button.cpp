@@ -7,9 +7,9 @@ Color32 Button::tint() const {
     return held_ && pointer_over_ ? pressedColor : normalColor;
 }
 
-bool Button::calls_operation(const Component& target, const OperationInfo& operation) const {
-    return onPress.calls_operation(target, operation) || onRelease.calls_operation(target, operation) ||
-           onClick.calls_operation(target, operation);
+bool Button::calls_operation(const Component& target, const OperationInfo& operation, const MessageArg* arg) const {
+    return onPress.calls_operation(target, operation, arg) || onRelease.calls_operation(target, operation, arg) ||
+           onClick.calls_operation(target, operation, arg);
 }
 
 void Button::press() {

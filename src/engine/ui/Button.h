@@ -29,7 +29,7 @@ public:
     /// The tint its face is drawn with now.
     Color32 tint() const;
     /// Whether one of its bindings runs `operation` of `target`.
-    bool calls_operation(const Component& target, const OperationInfo& operation) const;
+    bool calls_operation(const Component& target, const OperationInfo& operation, const MessageArg* arg = nullptr) const;
 
     // Called by the canvas in its input phase.
     /// Runs the press bindings.

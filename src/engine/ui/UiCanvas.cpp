@@ -33,11 +33,11 @@ void UiCanvas::type_text(std::string utf8) { queue_.emplace_back(Kind::Type).tex
 void UiCanvas::erase_back() { queue_.emplace_back(Kind::Erase); }
 void UiCanvas::submit_text() { queue_.emplace_back(Kind::Submit); }
 
-bool UiCanvas::press_button(Component& target, const OperationInfo& operation, bool down) {
+bool UiCanvas::press_button(Component& target, const OperationInfo& operation, bool down, const MessageArg* arg) {
     Button* found = nullptr;
     for_each_in_draw_order(*scene_, [&](SceneObject& object) {
         Button* b = object.get_component<Button>();
-        if (!found && b && b->enabled() && b->calls_operation(target, operation)) found = b;
+        if (!found && b && b->enabled() && b->calls_operation(target, operation, arg)) found = b;
     });
     if (found) queue_.emplace_back(down ? Kind::PressButton : Kind::ReleaseButton).button = found;
     return found != nullptr;

@@ -55,7 +55,8 @@ public:
     /// Presses (`down`) the first active button in draw order with a binding to `operation` of
     /// `target`, or lets go of such a press as if lifted over it (release, then click); false when
     /// no active button is bound to it. A non-interactable one ignores it, as it would a finger.
-    bool press_button(Component& target, const OperationInfo& operation, bool down) override;
+    bool press_button(Component& target, const OperationInfo& operation, bool down,
+                      const MessageArg* arg = nullptr) override;
 
     /// The input field that has the keyboard; nullptr when none.
     InputField* focused_field() const { return focus_.get(); }

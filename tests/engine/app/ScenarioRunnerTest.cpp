@@ -11,6 +11,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ButtonPresser.h"
 #include "engine/scene/Registry.h"
+#include "engine/ui/RegisterUi.h"
 #include "engine/runtime/SceneLoader.h"
 
 namespace {
@@ -140,7 +141,7 @@ TEST(ScenarioRunner, ABadLineStopsTheRunWithItsNumber) {
 struct FakeButtons : SceneService, ButtonPresser {
     std::vector<std::string>* seen;
     explicit FakeButtons(std::vector<std::string>* s) : seen(s) {}
-    bool press_button(Component&, const OperationInfo& op, bool down) override {
+    bool press_button(Component&, const OperationInfo& op, bool down, const MessageArg* = nullptr) override {
         seen->push_back(op.name + (down ? " down" : " up"));
         return true;
     }
@@ -160,6 +161,28 @@ TEST(ScenarioRunner, WithoutButtonsDownCallsTheOperationAndUpDoesNothing) {
     RunnerHarness h;
     ASSERT_EQ(h.run("load runner\ndown @Crate:Counter.bump 2\nup @Crate:Counter.bump 5\nprefs Best\n"), 0) << h.err.str();
     EXPECT_EQ(h.out.str(), "Best int 2\n");
+}
+
+// With an argument, click presses the button bound to the operation with that argument, and
+// calls the operation with it when no button is.
+TEST(ScenarioRunner, ClickWithAnArgumentPressesTheButtonOfThatArgumentOrCallsWithIt) {
+    RunnerHarness h;
+    register_ui(h.engine());
+    ASSERT_EQ(h.run("load runner_buttons\nclick @Crate:Counter.bump 5\nstep 2\nprefs Best\n"
+                    "click @Crate:Counter.bump 3\nprefs Best\n"), 0) << h.err.str();
+    EXPECT_EQ(h.out.str(), "Best int 5\nBest int 8\n");
+}
+
+TEST(ScenarioRunner, PoseActiveAndEnabledPrintWhatTheSceneHolds) {
+    RunnerHarness h;
+    register_ui(h.engine());
+    ASSERT_EQ(h.run("load runner_buttons\npose @Crate\npose @Crate/Lid\nactive @Crate\nactive @Crate/Lid\n"
+                    "enabled @Crate:Counter\nenabled @One:Button\n"), 0) << h.err.str();
+    EXPECT_EQ(h.out.str(), "{\"position\":[0.0,1.0,0.0],\"rotation\":[0.0,90.0,0.0]}\n"
+                           "{\"position\":[0.0,1.5,0.0],\"rotation\":[0.0,90.0,0.0]}\n"
+                           "active yes\nactive no (itself)\nenabled yes\nenabled yes\n");
+    EXPECT_EQ(h.run("load runner_buttons\npose @Crate:Counter\n"), kExitBadInput);
+    EXPECT_EQ(h.err.str(), "test.txt:2: expected \"@Object\", without a component type\n");
 }
 
 } // namespace

@@ -31,6 +31,32 @@ TEST(Deferred, ADestroyedObjectExistsUntilTheEndOfTheFrame) {
     EXPECT_EQ(take(ev), (Events{"killer.fixed", "killer.update", "gone", "killer.late"}));
 }
 
+// Removals leave the rest in creation order: destroying every other object in one frame keeps
+// the survivors' update order and their finding by path, and objects made afterwards run last.
+TEST(Deferred, DestroyingManyKeepsTheOthersInCreationOrder) {
+    Events ev;
+    testing_support::Harness h;
+    Scene& s = new_scene(h);
+    std::vector<SceneObject*> objects;
+    for (int i = 0; i < 6; ++i) {
+        objects.push_back(&s.create_object("o" + std::to_string(i)));
+        objects.back()->add_component<Recorder>(ev, std::to_string(i));
+    }
+    h.step();
+    for (int i = 0; i < 6; i += 2) s.destroy(*objects[i]);
+    h.step();
+    s.create_object("late").add_component<Recorder>(ev, "late");
+    take(ev);
+    h.step();
+    Events updates;
+    for (const std::string& e : take(ev))
+        if (e.ends_with(".update")) updates.push_back(e);
+    EXPECT_EQ(updates, (Events{"1.update", "3.update", "5.update", "late.update"}));
+    EXPECT_EQ(s.find_any("o2"), nullptr);
+    EXPECT_EQ(s.find_any("o3"), objects[3]);
+    EXPECT_EQ(s.objects().size(), 4u);
+}
+
 TEST(Deferred, ASceneLoadTakesEffectAtTheStartOfTheNextFrame) {
     Events ev; // outlives the harness, whose scene still records while it dies
     testing_support::Harness h;

@@ -1,6 +1,7 @@
 // Plays every *.play script of this folder through the scenario runner, headless, with the game's
 // content and everything registered. Each script loads its scene and checks the state after each
-// step (ScriptChecks.h); a failed check names its line.
+// step (ScriptChecks.h); a failed check names its line. The state hash at the end must match the
+// script's line in end_hashes.txt, so a change that alters the simulation shows in review.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "ScriptChecks.h"
 #include "common/Harness.h"
 #include "engine/app/ScenarioRunner.h"
+#include "engine/app/StateHash.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/scene/ContentDir.h"
 #include "engine/runtime/SceneLoader.h"
@@ -28,6 +30,16 @@ std::string read(const fs::path& file) {
     return text.str();
 }
 
+// One line per script: its name and the state hash at its end (see the file's own comment).
+const fs::path kHashes = kScripts / "end_hashes.txt";
+
+std::string expected_hash_line(const std::string& script) {
+    std::istringstream lines(read(kHashes));
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(script + " ", 0) == 0) return line;
+    return "(no line for " + script + ")";
+}
+
 class Playthrough : public testing::TestWithParam<std::string> {};
 
 TEST_P(Playthrough, RunsToTheEndWithEveryCheckPassing) {
@@ -39,7 +51,10 @@ TEST_P(Playthrough, RunsToTheEndWithEveryCheckPassing) {
     engine::ScenarioRunner runner(h.engine(), 1.0f / 60.0f, out);
     playthrough::add_checks(runner);
     const fs::path script = kScripts / GetParam();
-    EXPECT_EQ(runner.run(read(script), script.string(), err), 0) << err.str() << out.str();
+    ASSERT_EQ(runner.run(read(script), script.string(), err), 0) << err.str() << out.str();
+    const std::string line = GetParam() + " " + engine::hash_text(engine::state_hash(h.engine().scene(), h.engine().prefs()));
+    EXPECT_EQ(expected_hash_line(GetParam()), line)
+        << "the simulation changed: if that is meant, put this line in " << kHashes.string() << " and say why in the commit";
 }
 
 std::vector<std::string> scripts() {
