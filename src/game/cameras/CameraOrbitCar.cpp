@@ -20,6 +20,7 @@ void CameraOrbitCar::late_update() {
 void CameraOrbitCar::zoom() {
     if (input().axis("Mouse ScrollWheel") > 0.0f) distance -= 1.0f;
     else if (input().axis("Mouse ScrollWheel") < 0.0f) distance += 1.0f;
+    distance = engine::clamp(distance, kMinDistance, kMaxDistance);
 }
 
 void CameraOrbitCar::describe(engine::TypeBuilder<CameraOrbitCar>& t) {

@@ -14,6 +14,9 @@ public:
     engine::Weak<engine::Node> craneCam; ///< pivot followed while the crane carrier is driven
     bool cameraCraneTruck = false;       ///< true: follow truckCam; false: follow craneCam
 
+    static constexpr float kMinDistance = 6.0f;  ///< closest zoom, world units: just outside a vehicle
+    static constexpr float kMaxDistance = 60.0f; ///< farthest zoom, world units: a truck and trailer small on screen
+
     /// Locks the cursor to the view and hides it.
     void start() override;
     /// Orbit about the chosen pivot (skipped when it is missing), zoom, cursor key.
@@ -22,7 +25,8 @@ public:
     static void describe(engine::TypeBuilder<CameraOrbitCar>& t);
 
 private:
-    /// One unit closer or farther per frame of scrolling, whatever the wheel's magnitude; unbounded.
+    /// One unit closer or farther per frame of scrolling, whatever the wheel's magnitude, kept
+    /// within [kMinDistance, kMaxDistance] so the camera never passes the pivot and looks away.
     void zoom();
 };
 

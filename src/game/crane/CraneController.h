@@ -198,6 +198,10 @@ public:
     void OnOffHook(); ///< releases the hook while onHook_Bool, else stows it; changes no flag
     void hokac();     ///< releases the hook, whatever the flags say
     void hokkapat();  ///< stows the hook, whatever the flags say
+    /// Whether the stowed hook sits under the boom head, so that a released rope hangs straight
+    /// from the head's sheave (within kReleaseReach); the hook may be released only then.
+    bool rope_hangs_from_head() const;
+    static constexpr float kReleaseReach = 0.3f; ///< horizontal play between head falls and hook, m
     void ArrowCableLine();  ///< redraws the boom rope
     void HookCableLine1();  ///< redraws hook rope 1
     void HookCableLine2();  ///< redraws hook rope 2, its width reset to 0.017

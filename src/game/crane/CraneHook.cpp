@@ -21,6 +21,10 @@ void draw_rope(engine::LineRenderer& line, const engine::Node& from, const engin
     line.set_position(1, to.position());
 }
 
+engine::vec3 centre(const engine::Node& a, const engine::Node& b, const engine::Node& c, const engine::Node& d) {
+    return (a.position() + b.position() + c.position() + d.position()) * 0.25f;
+}
+
 } // namespace
 
 void CraneController::OnOffHook() {
@@ -34,6 +38,14 @@ void CraneController::hokac() {
 
 void CraneController::hokkapat() {
     stow_hook();
+}
+
+// Released anywhere else, the rope would start where the hook is, in mid-air beside the head.
+bool CraneController::rope_hangs_from_head() const {
+    engine::vec3 falls = centre(*pointHook1A, *pointHook1B, *pointHook1C, *pointHook1D);
+    engine::vec3 ends = centre(*pointHook2A, *pointHook2B, *pointHook2C, *pointHook2D);
+    engine::vec2 offset(falls.x - ends.x, falls.z - ends.z);
+    return falls.y > ends.y && glm::length(offset) <= kReleaseReach;
 }
 
 engine::RigidBody* CraneController::hook_body() const {

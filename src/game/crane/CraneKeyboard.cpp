@@ -33,13 +33,13 @@ void CraneController::keyboard_boom(const KeyController& k) {
     else if (held(k.hookDown_B) && held(k.hook_AB) && on() && stopHook && armed()) halatsistemkaldir();
 }
 
-// Release while stowed; stow again only once the panel reads all zeros (with no panel to wait
-// for, at once).
+// Release while stowed and the rope hangs from the boom head onto the hook; stow again only once
+// the panel reads all zeros (with no panel to wait for, at once).
 void CraneController::keyboard_hook(const KeyController& k) {
     bool pressed = input().pressed(k.onOffHook);
     const InfoPanelCrane* p = InfoPanelCraneScript.get();
     bool read_outs_zero = !p || p->OnOffHoohIndicator_Bool;
-    if (pressed && onHook_Bool && on()) {
+    if (pressed && onHook_Bool && on() && rope_hangs_from_head()) {
         OnOffHook();
         dopCable->set_active(false);
         onHook_Bool = false;

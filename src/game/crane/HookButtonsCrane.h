@@ -1,23 +1,30 @@
 #pragma once
 // Offers the on-screen hook buttons only in their hook state: the release button (hokac) while
 // the hook is stowed, the stow button (hokkapat) while it hangs on its rope. The hook's rigid body
-// tells: it is kinematic exactly while the hook is stowed.
+// tells: it is kinematic exactly while the hook is stowed. The release button takes presses only
+// while the crane's rope would hang from the boom head onto the hook.
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Registry.h"
 
 namespace game::crane {
 
+class CraneController;
+
 class HookButtonsCrane : public engine::Component {
 public:
     engine::Weak<engine::SceneObject> hook;          ///< the crane hook, carrying a rigid body; unset: the release button shows
     engine::Weak<engine::SceneObject> releaseButton; ///< the button bound to hokac
     engine::Weak<engine::SceneObject> stowButton;    ///< the button bound to hokkapat
+    engine::Weak<CraneController> craneControllerScript; ///< the crane whose boom head must be over the hook; unset: always
 
     /// Shows the button that fits the hook's state and hides the other.
     void late_update() override;
 
     static void describe(engine::TypeBuilder<HookButtonsCrane>& t);
+
+private:
+    void offer_release() const;
 };
 
 } // namespace game::crane

@@ -1,5 +1,7 @@
 #include "game/cameras/CameraOrbitCar.h"
 
+#include <vector>
+
 #include "CameraRig.h"
 #include "engine/input/Input.h"
 
@@ -90,26 +92,28 @@ TEST(CameraOrbitCar, ClampAngleTakesOneTurnOffBeforeClamping) {
         EXPECT_FLOAT_EQ(CameraOrbitCar::ClampAngle(c.angle, c.min, c.max), c.expected) << c.angle;
 }
 
-TEST(CameraOrbitCar, ZoomStepsOneUnitPerFrameThroughZeroAndBeyond) {
-    OrbitRig r;
-    r.scroll(0.1f);
-    EXPECT_FLOAT_EQ(r.cam->distance, 5);
-    expect_near(r.camera_position(), vec3(-20, 2, -1)); // this frame still used 6
-    for (int i = 0; i < 4; ++i) r.scroll(30); // the magnitude does not matter
-    EXPECT_FLOAT_EQ(r.cam->distance, 1);
-    r.scroll(1);
-    r.scroll(1);
-    r.scroll(1);
-    EXPECT_FLOAT_EQ(r.cam->distance, -2);
-    r.h.step(); // the camera now sits beyond the pivot, looking away from it
-    expect_near(r.camera_position(), vec3(-20, 2, 7));
-    vec3 to_pivot = r.crane->node().position() - r.camera_position();
-    EXPECT_LT(glm::dot(to_pivot, r.camera->node().forward()), 0);
-
-    r.scroll(-0.5f);
-    EXPECT_FLOAT_EQ(r.cam->distance, -1);
-    r.h.step();
-    EXPECT_FLOAT_EQ(r.cam->distance, -1);
+// The zoom steps one unit a frame whatever the wheel's magnitude, and stops at its bounds: never
+// so close that the camera passes the pivot and looks away from it, never out of sight.
+TEST(CameraOrbitCar, ZoomStepsOneUnitPerFrameWithinItsBounds) {
+    struct Case { float start; std::vector<float> wheel; float expected; };
+    const Case cases[] = {
+        {10, {0.1f}, 9},                        // this frame's step, used from the next frame on
+        {10, {30, 30, 30}, 7},                  // the magnitude does not matter
+        {6, {1, 1, 1, 1, 1, 1, 1}, CameraOrbitCar::kMinDistance}, // the default is the closest
+        {6, {-0.5f, -2}, 8},
+        {58, {-1, -1, -1, -1}, CameraOrbitCar::kMaxDistance},
+        {90, {0}, CameraOrbitCar::kMaxDistance}, // a scene value beyond the bound is brought in
+    };
+    for (const Case& c : cases) {
+        OrbitRig r;
+        r.cam->distance = c.start;
+        for (float notches : c.wheel) r.scroll(notches);
+        EXPECT_FLOAT_EQ(r.cam->distance, c.expected) << c.start << " after " << c.wheel.size() << " frames";
+        r.h.step();
+        vec3 to_pivot = r.crane->node().position() - r.camera_position();
+        EXPECT_NEAR(glm::length(to_pivot), c.expected, 1e-3);
+        EXPECT_GT(glm::dot(to_pivot, r.camera->node().forward()), 0) << "the camera faces the pivot";
+    }
 }
 
 TEST(CameraOrbitCar, StartLocksTheCursorAndTheCursorKeyFreesItWhileHeld) {
@@ -161,8 +165,8 @@ TEST(CameraOrbitCar, MissingPivotFreezesTheCameraWithoutFallingBack) {
     expect_same_rotation(r.camera_rotation(), facing);
     EXPECT_FLOAT_EQ(r.yaw(), 40 * kYawPerPixel);
 
-    r.scroll(1); // zoom and the cursor key still work
-    EXPECT_FLOAT_EQ(r.cam->distance, 5);
+    r.scroll(-1); // zoom and the cursor key still work
+    EXPECT_FLOAT_EQ(r.cam->distance, 7);
     r.h.tap(kCursorKey);
     EXPECT_FALSE(r.h.input().cursor_locked());
 }
@@ -181,11 +185,11 @@ TEST(CameraOrbitCar, DestroyedPivotFreezesTheCamera) {
 TEST(CameraOrbitCar, SwitchingVehicleKeepsAnglesAndDistance) {
     OrbitRig r;
     r.look(60, -60);
-    r.scroll(1);
+    r.scroll(-1);
     engine::vec3 offset = r.camera_position() - r.crane->node().position();
     r.cam->cameraCraneTruck = true;
     r.h.step();
-    engine::vec3 expected = offset * (5.0f / 6.0f); // one unit closer since the scroll
+    engine::vec3 expected = offset * (7.0f / 6.0f); // one unit farther since the scroll
     expect_near(r.camera_position() - r.truck->node().position(), expected);
 
     r.cam->set_enabled(false);

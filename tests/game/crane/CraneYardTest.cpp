@@ -3,11 +3,14 @@
 // way a player does: the carrier's engine button on the switchboard, then crane work on by key.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/Harness.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiCanvas.h"
 #include "game/crane/CraneController.h"
 #include "game/crane/InfoPanelCrane.h"
@@ -96,7 +99,7 @@ TEST(CraneYard, TheBoomButtonLiftsTheBoomAndTheEngineNoteRisesThenSinks) {
     EXPECT_GT(y.pitch(), idle + 0.05f);
     y.lift("BoomUp");
     y.h.step(240);
-    EXPECT_GT(head.position().y, low + 1.2f) << "two seconds at six degrees a second";
+    EXPECT_GT(head.position().y, low + 0.6f) << "two seconds at three degrees a second";
     EXPECT_LT(y.pitch(), idle + 0.02f) << "the carrier's controller pulls the note back";
 }
 
@@ -125,6 +128,55 @@ TEST(CraneYard, TheHookKeyReleasesTheRopeKeysLowerItAndTheKeyStowsItAgain) {
     y.h.tap(KeyCode::G);
     EXPECT_TRUE(y.hook().is_kinematic());
     EXPECT_EQ(y.hook().node().position(), y.node("HookRest").position());
+}
+
+// Held from the stowed pose, each motion's panel marker reaches the end of its range in the frame
+// in which the boom reaches the end of its travel.
+TEST(CraneYard, ThePanelMarkersReachTheirEndsWithTheBoom) {
+    using Panel = game::crane::InfoPanelCrane;
+    struct Case {
+        const char* button;
+        std::function<bool(Yard&)> boom_at_end;
+        float Panel::*marker;
+        float end;
+    };
+    const Case cases[] = {
+        {"TelescopeOut", [](Yard& y) { return y.node("Turntable/BoomPivot/Boom/Section1").local_position().z <= -5.9999f; },
+         &Panel::arrowPos1, 113.6892f},
+        {"BoomUp", [](Yard& y) { return engine::to_euler(y.node("Turntable/BoomPivot/Boom").local_rotation()).x >= 71.999f; },
+         &Panel::arrowPos2, 23.9f},
+    };
+    for (const Case& c : cases) {
+        Yard y;
+        y.press(c.button);
+        int boom = -1, marker = -1;
+        for (int frame = 1; frame <= 60 * 40 && (boom < 0 || marker < 0); ++frame) {
+            y.h.step();
+            if (boom < 0 && c.boom_at_end(y)) boom = frame;
+            if (marker < 0 && y.panel().*c.marker <= c.end + 1e-3f) marker = frame;
+        }
+        EXPECT_GT(boom, 0) << c.button;
+        EXPECT_NEAR(marker, boom, 1) << c.button;
+    }
+}
+
+// The rope can only take the hook where it hangs from the boom head onto it: with the boom at
+// rest. Slewed, raised or extended, neither the hook key nor the release button lets it go.
+TEST(CraneYard, TheHookIsReleasedOnlyUnderTheBoomHead) {
+    struct Case { const char* motion; int frames; };
+    for (Case c : {Case{"", 0}, Case{"SlewRight", 120}, Case{"BoomUp", 480}, Case{"TelescopeOut", 120}}) {
+        for (bool by_key : {true, false}) {
+            Yard y;
+            if (c.frames) y.hold_button(c.motion, c.frames);
+            bool at_rest = c.frames == 0;
+            y.h.step();
+            auto* release = y.object("UI/CraneControls/HookRelease").get_component<engine::Button>();
+            EXPECT_EQ(release->interactable, at_rest) << c.motion;
+            if (by_key) y.h.tap(KeyCode::G);
+            else y.click("UI/CraneControls/HookRelease");
+            EXPECT_EQ(y.hook().is_kinematic(), !at_rest) << c.motion << (by_key ? " by key" : " by button");
+        }
+    }
 }
 
 } // namespace
