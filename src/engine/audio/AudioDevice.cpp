@@ -4,6 +4,7 @@
 
 #include "engine/audio/OpenAlBackend.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 namespace {
@@ -27,6 +28,10 @@ AudioDevice::AudioDevice(const AudioSettings& settings) : AudioDevice(choose_bac
 AudioDevice::AudioDevice(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)), voices_(*backend_) {
     // A backend that makes sound gets every clip now, so no first play waits for synthesis.
     if (std::string_view(backend_->name()) != "silent") clips_.preload();
+}
+
+void AudioDevice::set_master_volume(float volume) {
+    master_volume_ = std::isfinite(volume) ? clamp(volume, 0.0f, 1.0f) : 1.0f;
 }
 
 void AudioDevice::advance(double seconds) {

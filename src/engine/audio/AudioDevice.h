@@ -29,6 +29,10 @@ public:
     const VoiceTable& voices() const { return voices_; }
     /// Mixes the next `seconds` of output, then moves every playhead on by as much.
     void advance(double seconds);
+    /// The player's master volume (0..1), heard on every source from the next frame on; it
+    /// holds through scene loads.
+    float master_volume() const { return master_volume_; }
+    void set_master_volume(float volume);
     /// Sample frames mixed so far.
     std::int64_t frames_mixed() const { return frames_mixed_; }
 
@@ -40,6 +44,7 @@ private:
     VoiceTable voices_;
     double clock_ = 0.0; // seconds of output asked for so far
     std::int64_t frames_mixed_ = 0;
+    float master_volume_ = 1.0f;
 };
 
 } // namespace engine

@@ -29,7 +29,7 @@ VoiceParams hear(const AudioSource& source, vec3 where, const Ear& ear) {
     float blend = limited(source.spatialBlend, 0.0f, 1.0f, 0.0f);
     float distance_gain = roll_off(glm::length(offset), source.minDistance, source.maxDistance);
     VoiceParams p;
-    p.gain = source.mute ? 0.0f : limited(source.volume, 0.0f, 1.0f, 0.0f) * (1.0f + (distance_gain - 1.0f) * blend);
+    p.gain = source.mute ? 0.0f : limited(source.volume, 0.0f, 1.0f, 0.0f) * (1.0f + (distance_gain - 1.0f) * blend) * ear.volume;
     p.pitch = limited(source.pitch, 0.0f, kMaxPitch, 1.0f);
     p.loop = source.loop;
     p.direction = unit_or_ahead(kForward + (unit_or_ahead(offset) - kForward) * blend);

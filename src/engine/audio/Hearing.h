@@ -12,6 +12,7 @@ class AudioSource;
 struct Ear {
     vec3 position{0.0f};             ///< world position (m)
     quat rotation{1.0f, 0.0f, 0.0f, 0.0f}; ///< world rotation
+    float volume = 1.0f;             ///< the player's master volume (0..1), on every source
 };
 
 /// `source`, at world position `where`, as `ear` hears it. In 3D the gain falls as

@@ -55,6 +55,8 @@ public:
     virtual void update() {}
     virtual void fixed_update() {}
     virtual void late_update() {}
+    /// Every frame while the engine is paused, in place of the other ticks (pause menus).
+    virtual void paused_update() {}
     virtual void on_trigger_enter(Collider&) {}
     virtual void on_trigger_exit(Collider&) {}
     virtual void on_collision_enter(Collision&) {}

@@ -148,6 +148,7 @@ void Scene::run_starts() {
 void Scene::run_fixed_updates() { for_each_running([](Component& c) { c.fixed_update(); }); }
 void Scene::run_updates() { for_each_running([](Component& c) { c.update(); }); }
 void Scene::run_late_updates() { for_each_running([](Component& c) { c.late_update(); }); }
+void Scene::run_paused_updates() { for_each_running([](Component& c) { c.paused_update(); }); }
 
 void Scene::destroy_component_now(Component& c) {
     if (c.live_) {

@@ -73,6 +73,7 @@ public:
     void run_fixed_updates();
     void run_updates();
     void run_late_updates();
+    void run_paused_updates();
     void flush_destroys();
     /// Destroys everything now (scene unload).
     void clear();

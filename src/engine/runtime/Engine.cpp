@@ -36,6 +36,7 @@ void Engine::set_scene(std::unique_ptr<Scene> scene) {
     scene_ = std::move(scene);
     accumulator_ = 0.0;
     if (scene_) apply_key_rebinds(*scene_, *registry_, *controls_);
+    paused_ = false;
     if (scene_ && scene_loaded_hook) scene_loaded_hook(*scene_);
 }
 
@@ -87,6 +88,7 @@ void Engine::run_fixed_steps(float frame_time) {
 void Engine::frame(float frame_time) {
     frame_time = std::clamp(frame_time, 0.0f, Time::kMaxFrameTime);
     if (!pending_load_.empty()) load_scene_now(std::exchange(pending_load_, {}));
+    if (paused_) frame_time = 0.0f; // the scene's clocks stand still
     ++time_.frame;
     time_.delta = time_.frame_delta = frame_time;
     time_.now += frame_time;
@@ -97,6 +99,7 @@ void Engine::frame(float frame_time) {
     }
     Scene& scene = *scene_;
     for (auto& s : scene.services()) s->on_input();
+    if (paused_) return paused_frame(scene);
     const auto started = Clock::now();
     scene.run_starts();
     run_fixed_steps(frame_time);
@@ -109,6 +112,14 @@ void Engine::frame(float frame_time) {
     if (render_hook) render_hook();
     stage_times_ = {seconds(stepped - started), seconds(updated - stepped), seconds(Clock::now() - updated), 0.0};
     scene.routines().resume_end_of_frame();
+    scene.flush_destroys();
+    for (auto& s : scene.services()) s->on_frame_end();
+}
+
+// Only the pause menu ticks; the picture is still drawn, and the sound mixes nothing.
+void Engine::paused_frame(Scene& scene) {
+    scene.run_paused_updates();
+    if (render_hook) render_hook();
     scene.flush_destroys();
     for (auto& s : scene.services()) s->on_frame_end();
 }

@@ -64,6 +64,12 @@ public:
     /// Called right after the new scene is in place (the app applies per-scene settings).
     std::function<void(Scene&)> scene_loaded_hook;
 
+    /// Pauses or resumes the game. A paused frame latches input, lets the UI take it and runs
+    /// only paused_update(): the scene's clocks, physics, routines and sound stand still, and
+    /// nothing else ticks. A scene load ends the pause.
+    void set_paused(bool paused) { paused_ = paused; }
+    bool paused() const { return paused_; }
+
     void quit() { quit_requested_ = true; }
     bool quit_requested() const { return quit_requested_; }
     /// True while a scene is being built by load_scene_now: its components wait to be created.
@@ -73,6 +79,7 @@ public:
 
 private:
     void run_fixed_steps(float frame_time);
+    void paused_frame(Scene& scene);
 
     Time time_;
     StageTimes stage_times_;
@@ -88,6 +95,7 @@ private:
     std::string last_load_error_;
     bool quit_requested_ = false;
     bool holding_creates_ = false;
+    bool paused_ = false;
 };
 
 } // namespace engine

@@ -4,11 +4,6 @@
 
 namespace game::cameras {
 
-void CameraOrbitCar::start() {
-    input().set_cursor_locked(true);
-    input().set_cursor_visible(false);
-}
-
 void CameraOrbitCar::late_update() {
     // No fall-back: with the chosen pivot missing the camera stays where it is.
     const engine::Node* pivot = cameraCraneTruck ? truckCam.get() : craneCam.get();

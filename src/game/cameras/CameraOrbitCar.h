@@ -1,6 +1,7 @@
 #pragma once
 // The outside camera of the truck-crane scenes: orbits a pivot on the truck or on the crane
-// carrier, turned by the pointer and zoomed by the scroll wheel. The machine mode switch chooses
+// carrier, turned by dragging the view with the pointer and zoomed by the scroll wheel. It leaves
+// the cursor free, so the on-screen buttons work with the mouse at any time. The machine mode switch chooses
 // the vehicle through cameraCraneTruck.
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
@@ -17,8 +18,6 @@ public:
     static constexpr float kMinDistance = 6.0f;  ///< closest zoom, world units: just outside a vehicle
     static constexpr float kMaxDistance = 60.0f; ///< farthest zoom, world units: a truck and trailer small on screen
 
-    /// Locks the cursor to the view and hides it.
-    void start() override;
     /// Orbit about the chosen pivot (skipped when it is missing), zoom, cursor key.
     void late_update() override;
 

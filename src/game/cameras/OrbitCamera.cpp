@@ -11,9 +11,15 @@ float OrbitCamera::ClampAngle(float angle, float min, float max) {
     return engine::clamp(angle, min, max);
 }
 
+bool OrbitCamera::dragging() const {
+    const engine::Input& in = input();
+    return in.cursor_locked() || in.held(engine::KeyCode::Mouse0) || in.held(engine::KeyCode::Mouse1);
+}
+
 void OrbitCamera::orbit_about(const engine::Node& pivot) {
-    x += input().axis("Mouse X") * xSpeed * kOrbitGain;
-    y -= input().axis("Mouse Y") * ySpeed * kOrbitGain;
+    float drag = dragging() ? 1.0f : 0.0f;
+    x += drag * input().axis("Mouse X") * xSpeed * kOrbitGain;
+    y -= drag * input().axis("Mouse Y") * ySpeed * kOrbitGain;
     y = ClampAngle(y, yMinLi, yMaxLi);
     // Pitch about x, yaw about y, in world axes: the pivot's own rotation does not enter.
     engine::quat r = engine::euler(y, x, 0.0f);
@@ -31,10 +37,8 @@ void OrbitCamera::cursor_key() {
         in.set_cursor_locked(false);
         in.set_cursor_visible(true);
     } else if (in.released(keys->cameraOnMouse)) {
-        xSpeed = kXSpeed;
+        xSpeed = kXSpeed; // the cursor stays free for the on-screen buttons
         ySpeed = kYSpeed;
-        in.set_cursor_locked(true);
-        in.set_cursor_visible(false);
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // What the two orbit cameras share: yaw and pitch accumulated from the pointer axes with a fixed
-// gain, the pitch clamp, the placement about a pivot, and the key that frees the cursor.
+// gain while the pointer drags the view, the pitch clamp, the placement about a pivot, and the key
+// that stops turning. The pointer stays free for the on-screen buttons: a press on a button goes to
+// the button, a press on the view drags it.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Registry.h"
@@ -21,10 +23,13 @@ public:
     static float ClampAngle(float angle, float min, float max);
 
 protected:
-    /// Turns by this frame's pointer axes and places the camera `distance` behind `pivot`.
+    /// Turns by this frame's pointer axes while dragging and places the camera `distance` behind `pivot`.
     void orbit_about(const engine::Node& pivot);
-    /// Cursor key: pressed stops turning and frees the cursor; released resumes and locks it.
+    /// Cursor key: pressed stops turning and shows the cursor; released resumes turning.
     void cursor_key();
+    /// Whether the pointer drags the view: a mouse button held that went down on the view, not on
+    /// the UI (the UI keeps its presses), or the cursor locked to the view.
+    bool dragging() const;
     /// Adds the accumulators, gains and limits to a field table, in the design's order.
     template <class T> static void describe_angles(engine::TypeBuilder<T>& t);
 

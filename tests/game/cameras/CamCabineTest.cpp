@@ -30,7 +30,7 @@ TEST(CamCabine, OrbitsTheCabinPivotWithTheSameStepAndNoZoom) {
     EXPECT_FLOAT_EQ(r.field(*r.cam, "y").get<float>(), -30);
 }
 
-TEST(CamCabine, LeavesTheCursorAloneUntilItsKeyIsUsed) {
+TEST(CamCabine, LeavesTheCursorFreeAndItsKeyStopsTurningWhileHeld) {
     CabinRig r;
     r.h.step(3);
     EXPECT_FALSE(r.h.input().cursor_locked());
@@ -43,8 +43,8 @@ TEST(CamCabine, LeavesTheCursorAloneUntilItsKeyIsUsed) {
     expect_same_rotation(r.camera_rotation(), still);
     r.h.release(kCursorKey);
     r.h.step();
-    EXPECT_TRUE(r.h.input().cursor_locked());
-    EXPECT_FALSE(r.h.input().cursor_visible());
+    EXPECT_FALSE(r.h.input().cursor_locked());
+    EXPECT_TRUE(r.h.input().cursor_visible());
     EXPECT_FLOAT_EQ(r.field(*r.cam, "xSpeed").get<float>(), 250);
     EXPECT_FLOAT_EQ(r.field(*r.cam, "ySpeed").get<float>(), 120);
 }

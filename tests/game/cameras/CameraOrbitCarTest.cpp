@@ -116,11 +116,24 @@ TEST(CameraOrbitCar, ZoomStepsOneUnitPerFrameWithinItsBounds) {
     }
 }
 
-TEST(CameraOrbitCar, StartLocksTheCursorAndTheCursorKeyFreesItWhileHeld) {
+// The pointer stays free for the on-screen buttons: moving it turns the view only while a button
+// drags it, and the cursor key stops even that while held.
+TEST(CameraOrbitCar, ThePointerStaysFreeAndTurnsTheViewOnlyWhileDragging) {
     OrbitRig r;
     r.h.step();
-    EXPECT_TRUE(r.h.input().cursor_locked());
-    EXPECT_FALSE(r.h.input().cursor_visible());
+    EXPECT_FALSE(r.h.input().cursor_locked());
+    EXPECT_TRUE(r.h.input().cursor_visible());
+    r.h.input().add_pointer_motion({300, -200}); // moving over the screen
+    r.h.step();
+    EXPECT_FLOAT_EQ(r.yaw(), 0);
+    EXPECT_FLOAT_EQ(r.pitch(), 0);
+    for (KeyCode drag : {KeyCode::Mouse0, KeyCode::Mouse1}) {
+        r.h.hold(drag);
+        r.h.input().add_pointer_motion({10, 0});
+        r.h.step();
+        r.h.release(drag);
+    }
+    EXPECT_FLOAT_EQ(r.yaw(), 20 * kYawPerPixel);
 
     r.h.hold(kCursorKey);
     r.h.step();
@@ -134,12 +147,11 @@ TEST(CameraOrbitCar, StartLocksTheCursorAndTheCursorKeyFreesItWhileHeld) {
 
     r.h.release(kCursorKey);
     r.h.step();
-    EXPECT_TRUE(r.h.input().cursor_locked());
-    EXPECT_FALSE(r.h.input().cursor_visible());
+    EXPECT_FALSE(r.h.input().cursor_locked()) << "the cursor stays free";
     EXPECT_FLOAT_EQ(r.field(*r.cam, "xSpeed").get<float>(), 250);
     EXPECT_FLOAT_EQ(r.field(*r.cam, "ySpeed").get<float>(), 120);
     r.look(20, -50);
-    EXPECT_FLOAT_EQ(r.yaw(), 20 * kYawPerPixel);
+    EXPECT_FLOAT_EQ(r.yaw(), 40 * kYawPerPixel);
     EXPECT_FLOAT_EQ(r.pitch(), 50 * kPitchPerPixel);
 }
 

@@ -18,7 +18,8 @@ using engine::KeyCode;
 using engine::quat;
 using engine::vec3;
 
-inline constexpr KeyCode kCursorKey = KeyCode::Mouse1;
+inline constexpr KeyCode kCursorKey = KeyCode::LeftAlt;
+inline constexpr KeyCode kDragButton = KeyCode::Mouse0; ///< held on the view, it drags the camera round
 
 struct CameraRig {
     testing_support::Harness h;
@@ -45,10 +46,12 @@ struct CameraRig {
         if (!h.engine().registry().find("CameraOrbitCar")) game::cameras::register_components(h.engine().registry());
     }
 
-    /// One frame with this much pointer motion, in pixels (x right, y up).
+    /// One frame dragging the view with this much pointer motion, in pixels (x right, y up).
     void look(float px, float py) {
+        h.hold(kDragButton);
         h.input().add_pointer_motion({px, py});
         h.step();
+        h.release(kDragButton);
     }
     void scroll(float notches) {
         h.input().add_wheel(notches);

@@ -1,0 +1,13 @@
+#include "game/pause/Register.h"
+
+#include "game/pause/PauseMenu.h"
+#include "game/pause/SettingsPanel.h"
+
+namespace game::pause {
+
+void register_components(engine::Registry& registry) {
+    registry.add<PauseMenu>("PauseMenu");
+    registry.add<SettingsPanel>("SettingsPanel");
+}
+
+} // namespace game::pause

@@ -1,0 +1,136 @@
+// The pause menu as a player meets it in the crane yard: Esc stops the game under a menu whose
+// buttons resume, retry, open the settings and leave; nothing in the scene moves while it shows.
+#include <gtest/gtest.h>
+
+#include "common/Harness.h"
+#include "engine/audio/AudioService.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/RegisterAudio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiCanvas.h"
+#include "register_all.h"
+
+namespace {
+
+using engine::KeyCode;
+
+struct Yard {
+    testing_support::Harness h;
+    Yard() {
+        register_all(h.engine());
+        engine::AudioSettings sound;
+        sound.headless = true;
+        engine::register_audio(h.engine(), sound);
+        h.engine().set_scene_factory(engine::content_scene_factory(engine::ContentDir(engine::default_content_dir())));
+        EXPECT_TRUE(h.load("crane_yard")) << h.load_error();
+        h.step();
+        click("Switchboard/TruckEngine");
+        h.step(40);
+    }
+    engine::SceneObject& object(const std::string& path) {
+        engine::SceneObject* o = h.scene().find_any(path);
+        EXPECT_NE(o, nullptr) << path;
+        return *o;
+    }
+    /// Down and up on the canvas at the object's place, as a mouse click.
+    void click(const std::string& path) {
+        engine::vec2 at(object(path).node().position());
+        auto* canvas = h.scene().service<engine::UiCanvas>();
+        canvas->pointer_down_canvas(engine::UiCanvas::kMousePointer, at);
+        canvas->pointer_up_canvas(engine::UiCanvas::kMousePointer, at);
+        h.step();
+    }
+    bool menu_shown() { return object("PauseMenu/Menu").active_self(); }
+    bool settings_shown() { return object("PauseMenu/Menu/SettingsPanel").active_self(); }
+    engine::vec3 truck() { return object("Truck").node().position(); }
+};
+
+TEST(PauseMenu, EscStopsTheGameUnderTheMenuAndResumeCarriesOn) {
+    Yard y;
+    y.h.hold(KeyCode::W);
+    y.h.step(30);
+    y.h.tap(KeyCode::Escape);
+    EXPECT_TRUE(y.menu_shown());
+    EXPECT_TRUE(y.h.engine().paused());
+    engine::vec3 stopped = y.truck();
+    double clock = y.h.engine().time().now;
+    y.click("Switchboard/TruckEngine"); // under the menu's shade: the button is not reached
+    y.h.step(120);
+    EXPECT_EQ(y.truck(), stopped) << "nothing moves with the throttle held";
+    EXPECT_EQ(y.h.engine().time().now, clock);
+    y.click("PauseMenu/Menu/Resume");
+    EXPECT_FALSE(y.menu_shown());
+    y.h.step(30);
+    EXPECT_GT(glm::length(y.truck() - stopped), 0.2f) << "the truck's engine still runs and it drives on";
+}
+
+TEST(PauseMenu, EscClosesTheSettingsFirstThenResumes) {
+    Yard y;
+    y.h.tap(KeyCode::Escape);
+    y.click("PauseMenu/Menu/Settings");
+    EXPECT_TRUE(y.settings_shown());
+    y.h.tap(KeyCode::Escape);
+    EXPECT_FALSE(y.settings_shown());
+    EXPECT_TRUE(y.menu_shown());
+    y.h.step();
+    y.h.tap(KeyCode::Escape);
+    EXPECT_FALSE(y.menu_shown());
+    EXPECT_FALSE(y.h.engine().paused());
+}
+
+TEST(PauseMenu, TheSettingsSetTheQualityAndTheSound) {
+    Yard y;
+    y.h.tap(KeyCode::Escape);
+    y.click("PauseMenu/Menu/Settings");
+    struct Case { const char* button; int quality; const char* text; };
+    for (Case c : {Case{"Low", 0, "Quality: Low"}, Case{"Medium", 1, "Quality: Medium"}, Case{"High", 2, "Quality: High"}}) {
+        y.click(std::string("PauseMenu/Menu/SettingsPanel/") + c.button);
+        EXPECT_EQ(y.h.scene().service<engine::RenderSettings>()->graphics().quality(), c.quality);
+        EXPECT_EQ(y.object("PauseMenu/Menu/SettingsPanel/Quality").get_component<engine::Text>()->text, c.text);
+    }
+    y.click("PauseMenu/Menu/SettingsPanel/SoundOff");
+    EXPECT_EQ(y.object("PauseMenu/Menu/SettingsPanel/Sound").get_component<engine::Text>()->text, "Sound: Off");
+    y.click("PauseMenu/Menu/SettingsPanel/Back");
+    y.click("PauseMenu/Menu/Resume");
+    y.h.step(40);
+    auto* engine_sound = y.object("Truck/EngineSound").get_component<engine::AudioSource>();
+    EXPECT_TRUE(engine_sound->is_playing());
+    EXPECT_FLOAT_EQ(engine_sound->state().gain, 0.0f) << "silent with the sound off";
+    y.h.tap(KeyCode::Escape);
+    y.click("PauseMenu/Menu/Settings");
+    y.click("PauseMenu/Menu/SettingsPanel/SoundOn");
+    y.click("PauseMenu/Menu/SettingsPanel/Back");
+    y.click("PauseMenu/Menu/Resume");
+    y.h.step(2);
+    EXPECT_GT(engine_sound->state().gain, 0.0f);
+}
+
+TEST(PauseMenu, RetryStartsTheSceneAgain) {
+    Yard y;
+    y.h.hold(KeyCode::W);
+    y.h.step(60);
+    y.h.release(KeyCode::W);
+    y.h.tap(KeyCode::Escape);
+    y.click("PauseMenu/Menu/Retry");
+    y.h.step();
+    EXPECT_FALSE(y.h.engine().paused());
+    EXPECT_FALSE(y.menu_shown());
+    EXPECT_NEAR(y.truck().x, -15.0f, 0.05f) << "back where the scene puts it";
+}
+
+TEST(PauseMenu, MainMenuLoadsTheMenuSceneOrLeavesThePlayerInTheMenu) {
+    Yard y;
+    y.h.tap(KeyCode::Escape);
+    y.click("PauseMenu/Menu/MainMenu");
+    y.h.step();
+    if (y.h.scene().name() == "giris") return; // the main menu scene is there and loaded
+    EXPECT_NE(y.h.engine().last_load_error(), "");
+    EXPECT_TRUE(y.menu_shown()) << "a main menu that cannot load leaves the player here, paused";
+    EXPECT_TRUE(y.h.engine().paused());
+}
+
+} // namespace
