@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PadMenu.h"
+#include "engine/ui/ShownWith.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiCanvas.h"
 
@@ -18,6 +19,7 @@ void register_ui(Engine& engine) {
     registry.add<Button>("Button");
     registry.add<InputField>("InputField");
     registry.add<PadMenu>("PadMenu");
+    registry.add<ShownWith>("ShownWith");
     engine.add_service_factory([](Scene& scene) { return std::make_unique<UiCanvas>(scene); });
 }
 

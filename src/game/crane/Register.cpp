@@ -1,6 +1,8 @@
 #include "game/crane/Register.h"
 
 #include "game/crane/CraneController.h"
+#include "game/crane/CraneStepHint.h"
+#include "game/crane/CraneWorkButtons.h"
 #include "game/crane/HookButtonsCrane.h"
 #include "game/crane/HookCrane.h"
 #include "game/crane/InfoPanelCrane.h"
@@ -16,6 +18,8 @@ void register_components(engine::Registry& registry) {
     registry.add<HookCrane>("HookCrane");
     registry.add<InfoPanelCrane>("InfoPanelCrane");
     registry.add<HookButtonsCrane>("HookButtonsCrane");
+    registry.add<CraneWorkButtons>("CraneWorkButtons");
+    registry.add<CraneStepHint>("CraneStepHint");
 }
 
 } // namespace game::crane

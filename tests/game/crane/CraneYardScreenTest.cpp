@@ -1,0 +1,125 @@
+// The crane yard's screen at three window shapes (16:9, 16:10, 4:3): no two pieces of UI overlap,
+// each lies inside the window, and the vehicle the player controls is in view, clear of them all.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/Harness.h"
+#include "engine/audio/RegisterAudio.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/CanvasBounds.h"
+#include "engine/ui/CanvasSpace.h"
+#include "engine/ui/UiCanvas.h"
+#include "register_all.h"
+
+namespace {
+
+using engine::CanvasBox;
+using engine::vec2;
+
+struct Piece {
+    std::string name;
+    CanvasBox box; ///< window pixels, y up from the bottom-left
+};
+
+struct Screen {
+    testing_support::Harness h;
+    Screen() {
+        register_all(h.engine());
+        engine::AudioSettings sound;
+        sound.headless = true;
+        engine::register_audio(h.engine(), sound);
+        EXPECT_TRUE(h.load("crane_yard")) << h.load_error();
+        h.step();
+    }
+    engine::SceneObject& object(const std::string& path) {
+        engine::SceneObject* o = h.scene().find_any(path);
+        EXPECT_NE(o, nullptr) << path;
+        return *o;
+    }
+    void click(const std::string& path) {
+        vec2 at(object(path).node().position());
+        auto* canvas = h.scene().service<engine::UiCanvas>();
+        canvas->pointer_down_canvas(engine::UiCanvas::kMousePointer, at);
+        canvas->pointer_up_canvas(engine::UiCanvas::kMousePointer, at);
+        h.step(60);
+    }
+    /// Each piece of UI shown now: the panels whole, the switchboard's buttons and icons and the
+    /// driving controls one by one (the switchboard's backdrop lies under its own buttons).
+    std::vector<Piece> pieces(glm::ivec2 window) {
+        std::vector<std::string> paths = {"UI/CranePanel", "UI/CraneControls", "UI/StepHint", "Switchboard/Trailer2Frame",
+                                          "Switchboard/CouplingHint"};
+        for (const engine::Node* c : object("UI/DrivingControls").node().children()) paths.push_back("UI/DrivingControls/" + c->object().name());
+        for (const engine::Node* c : object("Switchboard").node().children())
+            if (c->object().name() != "Trailer2Frame" && c->object().name() != "CouplingHint" && c->object().name() != "Backdrop")
+                paths.push_back("Switchboard/" + c->object().name());
+        std::vector<Piece> out;
+        engine::CanvasView view = engine::CanvasView::fit(window);
+        for (const std::string& path : paths)
+            if (auto box = engine::canvas_bounds(object(path))) out.push_back({path, to_window(*box, view, window)});
+        return out;
+    }
+    static CanvasBox to_window(const CanvasBox& b, const engine::CanvasView& view, glm::ivec2 window) {
+        vec2 lo = view.to_window(b.min), hi = view.to_window(b.max); // y down
+        return {{lo.x, window.y - lo.y}, {hi.x, window.y - hi.y}};
+    }
+    /// Where the vehicle's parts sit in the outside camera's picture, window pixels, y up.
+    CanvasBox vehicle(const std::string& root, glm::ivec2 window) {
+        const auto* camera = object("OutsideCamera").get_component<engine::Camera>();
+        engine::mat4 clip = camera->projection_matrix(float(window.x) / window.y) * camera->view_matrix();
+        const engine::Node& vehicle = object(root).node();
+        std::optional<CanvasBox> box;
+        for (const engine::MeshRenderer* mesh : h.scene().components_of<engine::MeshRenderer>()) {
+            if (!mesh->active_and_enabled() || !under(mesh->node(), vehicle)) continue;
+            engine::vec4 p = clip * engine::vec4(mesh->node().position(), 1.0f);
+            vec2 px = (vec2(p) / p.w * 0.5f + 0.5f) * vec2(window);
+            if (!box) box = CanvasBox{px, px};
+            box->add(px);
+        }
+        EXPECT_TRUE(box) << root;
+        return box.value_or(CanvasBox{});
+    }
+    static bool under(const engine::Node& n, const engine::Node& root) {
+        for (const engine::Node* p = &n; p; p = p->parent())
+            if (p == &root) return true;
+        return false;
+    }
+};
+
+void expect_laid_out(Screen& s, const char* vehicle, const char* state) {
+    for (glm::ivec2 window : {glm::ivec2(1280, 720), glm::ivec2(1440, 900), glm::ivec2(1024, 768)}) {
+        std::string at = std::string(state) + " at " + std::to_string(window.x) + "x" + std::to_string(window.y) + ": ";
+        std::vector<Piece> pieces = s.pieces(window);
+        CanvasBox car = s.vehicle(vehicle, window);
+        CanvasBox frame{{0, 0}, vec2(window)};
+        EXPECT_TRUE(frame.overlaps(car) && car.min.x >= 0 && car.max.x <= window.x && car.min.y >= 0 && car.max.y <= window.y)
+            << at << vehicle << " out of the picture";
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const CanvasBox& b = pieces[i].box;
+            EXPECT_TRUE(b.min.x >= -0.5f && b.min.y >= -0.5f && b.max.x <= window.x + 0.5f && b.max.y <= window.y + 0.5f)
+                << at << pieces[i].name << " leaves the window";
+            EXPECT_FALSE(b.overlaps(car)) << at << pieces[i].name << " covers the " << vehicle;
+            for (std::size_t j = i + 1; j < pieces.size(); ++j)
+                EXPECT_FALSE(b.overlaps(pieces[j].box)) << at << pieces[i].name << " overlaps " << pieces[j].name;
+        }
+    }
+}
+
+TEST(CraneYardScreen, NothingOverlapsAndTheCarrierIsInViewAtCraneWork) {
+    Screen s;
+    s.click("Switchboard/CarrierEngine");
+    s.h.tap(engine::KeyCode::K);
+    s.h.step(30);
+    expect_laid_out(s, "Carrier", "crane work");
+}
+
+TEST(CraneYardScreen, NothingOverlapsAndTheTruckIsInViewWhileItRuns) {
+    Screen s;
+    s.click("Switchboard/TruckEngine");
+    expect_laid_out(s, "Truck", "truck running");
+}
+
+} // namespace
