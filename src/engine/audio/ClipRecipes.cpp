@@ -13,6 +13,7 @@ constexpr ClipRecipe kRecipes[] = {
     {"engine_stop", engine_stop_clip},
     {"error", error_clip},
     {"horn", horn_clip},
+    {"hydraulics", hydraulics_clip},
     {"indicator", indicator_clip},
     {"lost", lost_clip},
     {"purchase", purchase_clip},

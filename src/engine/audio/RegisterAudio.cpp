@@ -3,6 +3,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/VolumeByPitch.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Registry.h"
 
@@ -14,6 +15,7 @@ void register_audio(Engine& engine, const AudioSettings& settings) {
     engine.add_service_factory([device](Scene& scene) { return std::make_unique<AudioService>(scene, device); });
     engine.registry().add<AudioSource>("AudioSource");
     engine.registry().add<AudioListener>("AudioListener");
+    engine.registry().add<VolumeByPitch>("VolumeByPitch");
 }
 
 } // namespace engine

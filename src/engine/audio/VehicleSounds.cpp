@@ -86,6 +86,24 @@ Clip suspension_stop_clip() {
     return one_shot_clip("suspension_stop", std::move(s), 0.75f);
 }
 
+Clip hydraulics_clip() {
+    constexpr int kLoop = 44100; // 1 s: whole cycles of the 330 Hz pump, its 55 Hz ripple and the 3 Hz surge
+    constexpr int kFade = 2205;
+    Noise noise(71);
+    Signal table(kLoop);
+    for (float& v : table) v = noise.next();
+    Signal s(std::size_t(2 * kLoop + kFade), 0.0f);
+    Biquad oil = Biquad::bandpass(900.0, 0.7), whine = Biquad::bandpass(990.0, 4.0), body = Biquad::lowpass(1400.0);
+    Oscillator pump, ripple;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        double t = double(i) / kRate;
+        float flow = oil.process(table[i % kLoop]) * float(0.8 + 0.2 * std::sin(kTau * 3.0 * t));
+        float gears = pump.saw(330.0) * float(0.7 + 0.3 * ripple.sine(55.0));
+        s[i] = flow * 0.7f + body.process(gears) * 0.35f + whine.process(gears) * 0.5f;
+    }
+    return loop_clip("hydraulics", std::move(s), kLoop, kLoop, kFade, 0.6f);
+}
+
 Clip coupling_clip() {
     Signal s = silence(0.8);
     add_ring(s, 0.0, 62.0, 1.0f, 0.05);

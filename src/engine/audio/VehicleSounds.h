@@ -1,5 +1,6 @@
 #pragma once
-// Clip recipes of the truck's fittings: horn, indicator relay, ride-height suspension, coupling.
+// Clip recipes of the truck's fittings: horn, indicator relay, ride-height suspension, coupling,
+// and the crane's hydraulics.
 #include "engine/audio/Clip.h"
 
 namespace engine {
@@ -14,6 +15,9 @@ Clip indicator_clip();
 Clip suspension_clip();
 /// "suspension_stop": the valve closes with a clunk and the line vents with a short hiss; 0.7 s.
 Clip suspension_stop_clip();
+/// "hydraulics": a crane's hydraulic pump whining under load and the oil rushing through its
+/// valves; 1.0 s loop.
+Clip hydraulics_clip();
 /// "coupling": the fifth-wheel jaw closes with a heavy metal clunk, then the latch drops; 0.8 s.
 Clip coupling_clip();
 

@@ -1,6 +1,7 @@
 #include "game/crane/Register.h"
 
 #include "game/crane/CraneController.h"
+#include "game/crane/CraneHydraulics.h"
 #include "game/crane/CraneStepHint.h"
 #include "game/crane/CraneWorkButtons.h"
 #include "game/crane/HookButtonsCrane.h"
@@ -20,6 +21,7 @@ void register_components(engine::Registry& registry) {
     registry.add<HookButtonsCrane>("HookButtonsCrane");
     registry.add<CraneWorkButtons>("CraneWorkButtons");
     registry.add<CraneStepHint>("CraneStepHint");
+    registry.add<CraneHydraulics>("CraneHydraulics");
 }
 
 } // namespace game::crane

@@ -1,6 +1,6 @@
 #include "game/pause/PauseMenu.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 

@@ -38,7 +38,7 @@ TEST(ClipLibrary, EveryRecipeIsAudibleAndAsLongAsItShouldBe) {
     struct Case { const char* name; double seconds; double min_rms; };
     const Case cases[] = {
         {"engine_loop", 1.048, 0.1}, {"starter", 1.2, 0.05},   {"engine_stop", 1.4, 0.03}, {"horn", 1.02, 0.15},
-        {"indicator", 0.7, 0.005},   {"suspension", 1.0, 0.1}, {"suspension_stop", 0.7, 0.03},
+        {"indicator", 0.7, 0.005},   {"suspension", 1.0, 0.1}, {"suspension_stop", 0.7, 0.03}, {"hydraulics", 1.0, 0.1},
         {"coupling", 0.8, 0.03},     {"till", 1.1, 0.03},      {"success", 1.0, 0.05},    {"lost", 1.65, 0.1},
         {"purchase", 0.6, 0.05},     {"error", 0.42, 0.1},
     };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Harness.h"
+#include "engine/audio/RegisterAudio.h"
 #include "engine/core/Scene.h"
 #include "game/crane/CraneController.h"
 #include "register_all.h"
@@ -21,6 +22,9 @@ struct Superstructure {
     game::crane::CraneController* crane = nullptr;
     Superstructure() {
         register_all(h.engine());
+        engine::AudioSettings sound;
+        sound.headless = true;
+        engine::register_audio(h.engine(), sound); // the superstructure carries its hydraulics' sound
         EXPECT_TRUE(h.load_text(kScene)) << h.load_error();
         crane = h.scene().find_any("Mount/Crane")->get_component<game::crane::CraneController>();
         h.step();

@@ -179,4 +179,26 @@ TEST(CraneYard, TheHookIsReleasedOnlyUnderTheBoomHead) {
     }
 }
 
+// The hydraulics are heard while a part of the crane moves, not while a button is held against
+// an end stop; the carrier's engine is louder working the crane than idling.
+TEST(CraneYard, TheHydraulicsSoundWhileAPartMovesAndTheEngineGrowsLouderUnderLoad) {
+    Yard y;
+    auto* hydraulics = y.object(std::string(kCrane) + "/Turntable/Hydraulics").get_component<engine::AudioSource>();
+    auto* engine_sound = y.object("Carrier/EngineSound").get_component<engine::AudioSource>();
+    float idle = engine_sound->volume;
+    y.hold_button("LegsUp", 60); // the legs are up already: nothing moves
+    EXPECT_FALSE(hydraulics->is_playing());
+    y.press("BoomUp");
+    y.h.step(60);
+    EXPECT_TRUE(hydraulics->is_playing());
+    EXPECT_GT(hydraulics->volume, 0.5f);
+    EXPECT_GT(engine_sound->volume, idle + 0.1f);
+    y.lift("BoomUp");
+    y.h.step(120);
+    EXPECT_FALSE(hydraulics->is_playing());
+    y.h.step(240);
+    EXPECT_LE(engine_sound->volume, idle + 0.01f) << "back to the idle level";
+}
+
 } // namespace
+

@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/runtime/SceneLoader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiCanvas.h"
 #include "register_all.h"
