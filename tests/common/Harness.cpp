@@ -2,8 +2,10 @@
 
 #include <random>
 
+#include "engine/audio/RegisterAudio.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/SceneLoader.h"
+#include "register_all.h"
 
 namespace testing_support {
 
@@ -17,6 +19,14 @@ Harness::Harness() {
 Harness::~Harness() {
     std::error_code ec;
     std::filesystem::remove_all(temp_, ec);
+}
+
+void Harness::register_game() {
+    register_all(engine_);
+    engine::AudioSettings sound;
+    sound.headless = true;
+    engine::register_audio(engine_, sound);
+    engine_.set_scene_factory(engine::content_scene_factory(engine::ContentDir(engine::default_content_dir())));
 }
 
 namespace {

@@ -21,6 +21,10 @@ public:
     /// Temporary folder for this test's preferences and files; removed afterwards.
     const std::filesystem::path& temp_dir() const { return temp_; }
 
+    /// Registers every component of the game, with silent sound that still keeps what would be
+    /// heard, and the content folder's scenes for loads by name (Retry, a menu's scene).
+    void register_game();
+
     /// Makes the scene described by inline JSON current; false (with the error in
     /// load_error()) when it cannot load. Prefabs come from the game's content folder.
     bool load_text(std::string_view json);

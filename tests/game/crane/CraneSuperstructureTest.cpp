@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/Harness.h"
-#include "engine/audio/RegisterAudio.h"
 #include "engine/core/Scene.h"
 #include "game/crane/CraneController.h"
-#include "register_all.h"
 
 namespace {
 
@@ -21,10 +19,7 @@ struct Superstructure {
     testing_support::Harness h;
     game::crane::CraneController* crane = nullptr;
     Superstructure() {
-        register_all(h.engine());
-        engine::AudioSettings sound;
-        sound.headless = true;
-        engine::register_audio(h.engine(), sound); // the superstructure carries its hydraulics' sound
+        h.register_game();
         EXPECT_TRUE(h.load_text(kScene)) << h.load_error();
         crane = h.scene().find_any("Mount/Crane")->get_component<game::crane::CraneController>();
         h.step();

@@ -6,14 +6,12 @@
 #include <vector>
 
 #include "common/Harness.h"
-#include "engine/audio/RegisterAudio.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/CanvasBounds.h"
 #include "engine/ui/CanvasSpace.h"
 #include "engine/ui/UiCanvas.h"
-#include "register_all.h"
 
 namespace {
 
@@ -28,10 +26,7 @@ struct Piece {
 struct Screen {
     testing_support::Harness h;
     Screen() {
-        register_all(h.engine());
-        engine::AudioSettings sound;
-        sound.headless = true;
-        engine::register_audio(h.engine(), sound);
+        h.register_game();
         EXPECT_TRUE(h.load("crane_yard")) << h.load_error();
         h.step();
     }

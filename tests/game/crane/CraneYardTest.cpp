@@ -7,14 +7,12 @@
 
 #include "common/Harness.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/RegisterAudio.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiCanvas.h"
 #include "game/crane/CraneController.h"
 #include "game/crane/InfoPanelCrane.h"
-#include "register_all.h"
 
 namespace {
 
@@ -26,10 +24,7 @@ constexpr const char* kCrane = "Carrier/Crane";
 struct Yard {
     testing_support::Harness h;
     Yard() {
-        register_all(h.engine());
-        engine::AudioSettings sound;
-        sound.headless = true;
-        engine::register_audio(h.engine(), sound);
+        h.register_game();
         EXPECT_TRUE(h.load("crane_yard")) << h.load_error();
         h.step();
         click("Switchboard/CarrierEngine");

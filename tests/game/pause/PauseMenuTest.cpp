@@ -5,14 +5,11 @@
 #include "common/Harness.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/RegisterAudio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/runtime/SceneLoader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiCanvas.h"
-#include "register_all.h"
 
 namespace {
 
@@ -21,11 +18,7 @@ using engine::KeyCode;
 struct Yard {
     testing_support::Harness h;
     Yard() {
-        register_all(h.engine());
-        engine::AudioSettings sound;
-        sound.headless = true;
-        engine::register_audio(h.engine(), sound);
-        h.engine().set_scene_factory(engine::content_scene_factory(engine::ContentDir(engine::default_content_dir())));
+        h.register_game();
         EXPECT_TRUE(h.load("crane_yard")) << h.load_error();
         h.step();
         click("Switchboard/TruckEngine");
