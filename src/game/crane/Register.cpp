@@ -2,6 +2,7 @@
 
 #include "game/crane/CraneController.h"
 #include "game/crane/CraneHydraulics.h"
+#include "game/crane/CraneLoad.h"
 #include "game/crane/CraneStepHint.h"
 #include "game/crane/CraneWorkButtons.h"
 #include "game/crane/HookButtonsCrane.h"
@@ -22,6 +23,7 @@ void register_components(engine::Registry& registry) {
     registry.add<CraneWorkButtons>("CraneWorkButtons");
     registry.add<CraneStepHint>("CraneStepHint");
     registry.add<CraneHydraulics>("CraneHydraulics");
+    registry.add<CraneLoad>("CraneLoad");
 }
 
 } // namespace game::crane

@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/CanvasBounds.h"
 #include "engine/ui/CanvasSpace.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiCanvas.h"
 
 namespace {
@@ -117,4 +118,37 @@ TEST(CraneYardScreen, NothingOverlapsAndTheTruckIsInViewWhileItRuns) {
     expect_laid_out(s, "Truck", "truck running");
 }
 
+// The hint line follows the player through the crane's steps, one at a time.
+TEST(CraneYardScreen, TheHintLineNamesTheNextStep) {
+    Screen s;
+    auto hint = [&] { return s.object("UI/StepHint").get_component<engine::Text>()->text; };
+    auto hold = [&](const std::string& button, int frames) {
+        vec2 at(s.object("UI/CraneControls/" + button).node().position());
+        auto* canvas = s.h.scene().service<engine::UiCanvas>();
+        canvas->pointer_down_canvas(engine::UiCanvas::kMousePointer, at);
+        s.h.step(frames);
+        canvas->pointer_up_canvas(engine::UiCanvas::kMousePointer, at);
+        s.h.step();
+    };
+    EXPECT_EQ(hint(), "Press CARRIER to start the crane carrier, or TRUCK to drive the truck");
+    s.click("Switchboard/TruckEngine");
+    EXPECT_EQ(hint(), "Drive with W A S D; back up to the trailer and press J to couple");
+    s.click("Switchboard/TruckEngine");
+    s.click("Switchboard/CarrierEngine");
+    EXPECT_EQ(hint(), "Drive to the site, then press K or CRANE ON for crane work");
+    s.h.tap(engine::KeyCode::K);
+    s.h.step();
+    EXPECT_EQ(hint(), "Set the outriggers: hold BEAMS OUT, then LEGS DOWN");
+    hold("BeamsOut", 240);
+    hold("LegsDown", 300);
+    EXPECT_EQ(hint(), "Release the hook with G or RELEASE");
+    hold("SlewRight", 60);
+    EXPECT_EQ(hint(), "Lower, retract and slew the boom back over the hook to release it");
+    hold("SlewLeft", 60);
+    s.h.tap(engine::KeyCode::G);
+    s.h.step();
+    EXPECT_EQ(hint(), "Slew Z/X, boom I/M, telescope Shift+U/N, rope Ctrl+U/N; G stows at 0 0 0");
+}
+
 } // namespace
+

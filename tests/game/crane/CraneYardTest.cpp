@@ -8,6 +8,7 @@
 #include "common/Harness.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/FixedJoint.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiCanvas.h"
@@ -193,6 +194,35 @@ TEST(CraneYard, TheHydraulicsSoundWhileAPartMovesAndTheEngineGrowsLouderUnderLoa
     EXPECT_FALSE(hydraulics->is_playing());
     y.h.step(240);
     EXPECT_LE(engine_sound->volume, idle + 0.01f) << "back to the idle level";
+}
+
+// The outriggers take the carrier's weight: set, they lift it off its suspension, and a heavy load
+// slewed out to the side leans it far less than on its tyres alone. The load hangs from the hook
+// by a joint, as slung cargo does.
+TEST(CraneYard, TheOutriggersLiftTheCarrierAndHoldItLevelUnderASideLoad) {
+    struct Case { bool outriggers; float min_rise, max_rise, min_lean, max_lean; };
+    for (Case c : {Case{false, -0.02f, 0.02f, 2.0f, 10.0f}, Case{true, 0.2f, 0.4f, 0.0f, 0.5f}}) {
+        Yard y;
+        engine::Node& carrier = y.object("Carrier").node();
+        float ground = carrier.position().y;
+        if (c.outriggers) {
+            y.hold_button("BeamsOut", 240);
+            y.hold_button("LegsDown", 300);
+        }
+        float rise = carrier.position().y - ground;
+        EXPECT_GE(rise, c.min_rise) << c.outriggers;
+        EXPECT_LE(rise, c.max_rise) << c.outriggers;
+        y.h.tap(KeyCode::G);
+        engine::SceneObject& load = y.h.scene().create_object("Load");
+        load.node().set_position(y.hook().node().position() - vec3(0, 1, 0));
+        load.add_component<engine::RigidBody>().set_mass(2000);
+        load.add_component<engine::FixedJoint>().connected_body = &y.hook();
+        y.hold_button("SlewRight", 540); // 90 degrees: the load out over the carrier's side
+        y.h.step(180);
+        float lean = glm::degrees(std::acos(engine::clamp(carrier.up().y, -1.0f, 1.0f)));
+        EXPECT_GE(lean, c.min_lean) << c.outriggers;
+        EXPECT_LE(lean, c.max_lean) << c.outriggers;
+    }
 }
 
 } // namespace
