@@ -29,7 +29,7 @@ struct Superstructure {
 
 TEST(CraneSuperstructure, TheLuffingCylinderCoversItsPinsAtEveryAngle) {
     Superstructure s;
-    s.crane->kolukaldir();
+    s.crane->koluindir(); // raises this boom: its angle falls as it rises
     for (int i = 0; i < 12; ++i) {
         float gap = glm::distance(s.crane->pisA->position(), s.crane->pisB->position());
         float tube = s.node("Turntable/CylinderBase/Tube").local_scale().y;

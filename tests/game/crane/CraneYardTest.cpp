@@ -11,6 +11,7 @@
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiCanvas.h"
 #include "game/crane/CraneController.h"
 #include "game/crane/InfoPanelCrane.h"
@@ -127,32 +128,42 @@ TEST(CraneYard, TheHookKeyReleasesTheRopeKeysLowerItAndTheKeyStowsItAgain) {
 }
 
 // Held from the stowed pose, each motion's panel marker reaches the end of its range in the frame
-// in which the boom reaches the end of its travel.
-TEST(CraneYard, ThePanelMarkersReachTheirEndsWithTheBoom) {
+// in which the boom reaches the end of its travel, and its counter counts the frames out; held
+// back again, the counter returns to "0" with the boom at rest, so the hook key can stow.
+TEST(CraneYard, ThePanelReadOutsFollowTheBoomOutAndBack) {
     using Panel = game::crane::InfoPanelCrane;
     struct Case {
-        const char* button;
+        const char* out;
+        const char* back;
         std::function<bool(Yard&)> boom_at_end;
         float Panel::*marker;
         float end;
+        const char* counter;
     };
     const Case cases[] = {
-        {"TelescopeOut", [](Yard& y) { return y.node("Turntable/BoomPivot/Boom/Section1").local_position().z <= -5.9999f; },
-         &Panel::arrowPos1, 113.6892f},
-        {"BoomUp", [](Yard& y) { return engine::to_euler(y.node("Turntable/BoomPivot/Boom").local_rotation()).x >= 71.999f; },
-         &Panel::arrowPos2, 23.9f},
+        {"TelescopeOut", "TelescopeIn",
+         [](Yard& y) { return y.node("Turntable/BoomPivot/Boom/Section1").local_position().z >= 5.9999f; }, &Panel::arrowPos1,
+         208.3227f, "UI/CranePanel/TelescopeValue"},
+        {"BoomUp", "BoomDown", [](Yard& y) { return engine::to_euler(y.node("Turntable/BoomPivot/Boom").local_rotation()).x <= 288.001f; },
+         &Panel::arrowPos2, 87.3f, "UI/CranePanel/LuffValue"},
     };
     for (const Case& c : cases) {
         Yard y;
-        y.press(c.button);
+        y.press(c.out);
         int boom = -1, marker = -1;
         for (int frame = 1; frame <= 60 * 40 && (boom < 0 || marker < 0); ++frame) {
             y.h.step();
             if (boom < 0 && c.boom_at_end(y)) boom = frame;
-            if (marker < 0 && y.panel().*c.marker <= c.end + 1e-3f) marker = frame;
+            if (marker < 0 && y.panel().*c.marker >= c.end - 1e-3f) marker = frame;
         }
-        EXPECT_GT(boom, 0) << c.button;
-        EXPECT_NEAR(marker, boom, 1) << c.button;
+        y.lift(c.out);
+        y.h.step();
+        EXPECT_GT(boom, 0) << c.out;
+        EXPECT_NEAR(marker, boom, 1) << c.out;
+        EXPECT_NEAR(std::stoi(y.object(c.counter).get_component<engine::Text>()->text), boom, 1) << c.out << ": a frame each";
+        y.hold_button(c.back, boom + 30); // past the rest: the counter stops at 0
+        EXPECT_EQ(y.object(c.counter).get_component<engine::Text>()->text, "0") << c.back;
+        EXPECT_TRUE(y.panel().OnOffHoohIndicator_Bool) << c.back;
     }
 }
 
