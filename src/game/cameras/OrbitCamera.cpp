@@ -11,13 +11,14 @@ float OrbitCamera::ClampAngle(float angle, float min, float max) {
     return engine::clamp(angle, min, max);
 }
 
-bool OrbitCamera::dragging() const {
+bool OrbitCamera::looking() const {
     const engine::Input& in = input();
-    return in.cursor_locked() || in.held(engine::KeyCode::Mouse0) || in.held(engine::KeyCode::Mouse1);
+    bool stick = in.pad_axis(engine::PadAxis::RightX) != 0.0f || in.pad_axis(engine::PadAxis::RightY) != 0.0f;
+    return in.cursor_locked() || stick || in.held(engine::KeyCode::Mouse0) || in.held(engine::KeyCode::Mouse1);
 }
 
 void OrbitCamera::orbit_about(const engine::Node& pivot) {
-    float drag = dragging() ? 1.0f : 0.0f;
+    float drag = looking() ? 1.0f : 0.0f;
     x += drag * input().axis("Mouse X") * xSpeed * kOrbitGain;
     y -= drag * input().axis("Mouse Y") * ySpeed * kOrbitGain;
     y = ClampAngle(y, yMinLi, yMaxLi);

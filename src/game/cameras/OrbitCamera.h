@@ -27,9 +27,10 @@ protected:
     void orbit_about(const engine::Node& pivot);
     /// Cursor key: pressed stops turning and shows the cursor; released resumes turning.
     void cursor_key();
-    /// Whether the pointer drags the view: a mouse button held that went down on the view, not on
-    /// the UI (the UI keeps its presses), or the cursor locked to the view.
-    bool dragging() const;
+    /// Whether the player turns the view: dragging it with a mouse button held that went down on
+    /// the view, not on the UI (the UI keeps its presses), a pad's right stick, or the cursor
+    /// locked to the view.
+    bool looking() const;
     /// Adds the accumulators, gains and limits to a field table, in the design's order.
     template <class T> static void describe_angles(engine::TypeBuilder<T>& t);
 

@@ -134,6 +134,11 @@ TEST(CameraOrbitCar, ThePointerStaysFreeAndTurnsTheViewOnlyWhileDragging) {
         r.h.release(drag);
     }
     EXPECT_FLOAT_EQ(r.yaw(), 20 * kYawPerPixel);
+    r.h.input().set_pad_axis(engine::PadAxis::RightX, 1.0f); // a pad's right stick turns it too
+    r.h.step();
+    r.h.input().set_pad_axis(engine::PadAxis::RightX, 0.0f);
+    EXPECT_GT(r.yaw(), 20 * kYawPerPixel);
+    float yaw = r.yaw();
 
     r.h.hold(kCursorKey);
     r.h.step();
@@ -151,7 +156,7 @@ TEST(CameraOrbitCar, ThePointerStaysFreeAndTurnsTheViewOnlyWhileDragging) {
     EXPECT_FLOAT_EQ(r.field(*r.cam, "xSpeed").get<float>(), 250);
     EXPECT_FLOAT_EQ(r.field(*r.cam, "ySpeed").get<float>(), 120);
     r.look(20, -50);
-    EXPECT_FLOAT_EQ(r.yaw(), 40 * kYawPerPixel);
+    EXPECT_FLOAT_EQ(r.yaw(), yaw + 20 * kYawPerPixel);
     EXPECT_FLOAT_EQ(r.pitch(), 50 * kPitchPerPixel);
 }
 
