@@ -2,9 +2,13 @@
 
 #include <random>
 
+#include <gtest/gtest.h>
+
 #include "engine/audio/RegisterAudio.h"
+#include "engine/core/Scene.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/SceneLoader.h"
+#include "engine/ui/UiCanvas.h"
 #include "register_all.h"
 
 namespace testing_support {
@@ -63,6 +67,28 @@ void Harness::tap(engine::KeyCode k) {
     hold(k);
     step();
     release(k);
+}
+
+engine::SceneObject& Harness::object(const std::string& path) {
+    engine::SceneObject* o = scene().find_any(path);
+    EXPECT_NE(o, nullptr) << path;
+    return *o;
+}
+
+void Harness::pointer_down(const std::string& path) {
+    engine::vec2 at(object(path).node().position());
+    scene().service<engine::UiCanvas>()->pointer_down_canvas(engine::UiCanvas::kMousePointer, at);
+}
+
+void Harness::pointer_up(const std::string& path) {
+    engine::vec2 at(object(path).node().position());
+    scene().service<engine::UiCanvas>()->pointer_up_canvas(engine::UiCanvas::kMousePointer, at);
+}
+
+void Harness::click(const std::string& path) {
+    pointer_down(path);
+    pointer_up(path);
+    step();
 }
 
 } // namespace testing_support

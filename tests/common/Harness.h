@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/runtime/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 
 namespace testing_support {
@@ -41,6 +42,14 @@ public:
     void release(engine::KeyCode k) { input().set_key(k, false); }
     /// Down now, up again after the next frame.
     void tap(engine::KeyCode k);
+
+    /// The object at `path` in the scene, active or not; a failed expectation when there is none.
+    engine::SceneObject& object(const std::string& path);
+    /// The mouse goes down (or up) on the UI canvas at the object's place.
+    void pointer_down(const std::string& path);
+    void pointer_up(const std::string& path);
+    /// A mouse click there: down and up, then one frame.
+    void click(const std::string& path);
 
 private:
     engine::Engine engine_;

@@ -31,17 +31,11 @@ struct Screen {
         EXPECT_TRUE(h.load("crane_yard")) << h.load_error();
         h.step();
     }
-    engine::SceneObject& object(const std::string& path) {
-        engine::SceneObject* o = h.scene().find_any(path);
-        EXPECT_NE(o, nullptr) << path;
-        return *o;
-    }
+    engine::SceneObject& object(const std::string& path) { return h.object(path); }
+    /// A click on the switchboard, then a second for the engine to start.
     void click(const std::string& path) {
-        vec2 at(object(path).node().position());
-        auto* canvas = h.scene().service<engine::UiCanvas>();
-        canvas->pointer_down_canvas(engine::UiCanvas::kMousePointer, at);
-        canvas->pointer_up_canvas(engine::UiCanvas::kMousePointer, at);
-        h.step(60);
+        h.click(path);
+        h.step(59);
     }
     /// Each piece of UI shown now: the panels whole, the switchboard's buttons and icons and the
     /// driving controls one by one (the switchboard's backdrop lies under its own buttons).
@@ -123,11 +117,9 @@ TEST(CraneYardScreen, TheHintLineNamesTheNextStep) {
     Screen s;
     auto hint = [&] { return s.object("UI/StepHint").get_component<engine::Text>()->text; };
     auto hold = [&](const std::string& button, int frames) {
-        vec2 at(s.object("UI/CraneControls/" + button).node().position());
-        auto* canvas = s.h.scene().service<engine::UiCanvas>();
-        canvas->pointer_down_canvas(engine::UiCanvas::kMousePointer, at);
+        s.h.pointer_down("UI/CraneControls/" + button);
         s.h.step(frames);
-        canvas->pointer_up_canvas(engine::UiCanvas::kMousePointer, at);
+        s.h.pointer_up("UI/CraneControls/" + button);
         s.h.step();
     };
     EXPECT_EQ(hint(), "Press CARRIER to start the crane carrier, or TRUCK to drive the truck");

@@ -34,30 +34,14 @@ struct Yard {
         h.tap(KeyCode::K);
         h.step(60); // the engine note settles on the crane-work idle
     }
-    engine::SceneObject& object(const std::string& path) {
-        engine::SceneObject* o = h.scene().find_any(path);
-        EXPECT_NE(o, nullptr) << path;
-        return *o;
-    }
+    engine::SceneObject& object(const std::string& path) { return h.object(path); }
     engine::Node& node(const std::string& path) { return object(std::string(kCrane) + "/" + path).node(); }
     engine::RigidBody& hook() { return *object(std::string(kCrane) + "/Hook").get_component<engine::RigidBody>(); }
     game::crane::InfoPanelCrane& panel() { return *object("UI/CranePanel").get_component<game::crane::InfoPanelCrane>(); }
     float pitch() { return object("Carrier/EngineSound").get_component<engine::AudioSource>()->pitch; }
-    /// The mouse goes down on the canvas button at `path` (at its centre) and stays there.
-    void pointer_down(const std::string& path) {
-        engine::vec2 at(object(path).node().position());
-        h.scene().service<engine::UiCanvas>()->pointer_down_canvas(engine::UiCanvas::kMousePointer, at);
-    }
-    void pointer_up(const std::string& path) {
-        engine::vec2 at(object(path).node().position());
-        h.scene().service<engine::UiCanvas>()->pointer_up_canvas(engine::UiCanvas::kMousePointer, at);
-    }
-    /// Clicks the canvas button at `path`: down and up within one frame.
-    void click(const std::string& path) {
-        pointer_down(path);
-        pointer_up(path);
-        h.step();
-    }
+    void pointer_down(const std::string& path) { h.pointer_down(path); }
+    void pointer_up(const std::string& path) { h.pointer_up(path); }
+    void click(const std::string& path) { h.click(path); }
     /// A finger goes down on an on-screen crane button and stays there.
     void press(const std::string& button) { pointer_down("UI/CraneControls/" + button); }
     void lift(const std::string& button) { pointer_up("UI/CraneControls/" + button); }

@@ -24,19 +24,8 @@ struct Yard {
         click("Switchboard/TruckEngine");
         h.step(40);
     }
-    engine::SceneObject& object(const std::string& path) {
-        engine::SceneObject* o = h.scene().find_any(path);
-        EXPECT_NE(o, nullptr) << path;
-        return *o;
-    }
-    /// Down and up on the canvas at the object's place, as a mouse click.
-    void click(const std::string& path) {
-        engine::vec2 at(object(path).node().position());
-        auto* canvas = h.scene().service<engine::UiCanvas>();
-        canvas->pointer_down_canvas(engine::UiCanvas::kMousePointer, at);
-        canvas->pointer_up_canvas(engine::UiCanvas::kMousePointer, at);
-        h.step();
-    }
+    engine::SceneObject& object(const std::string& path) { return h.object(path); }
+    void click(const std::string& path) { h.click(path); }
     bool menu_shown() { return object("PauseMenu/Menu").active_self(); }
     bool settings_shown() { return object("PauseMenu/Menu/SettingsPanel").active_self(); }
     engine::vec3 truck() { return object("Truck").node().position(); }
