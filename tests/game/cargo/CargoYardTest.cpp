@@ -29,7 +29,7 @@ TEST(CargoYard, ASlungCrateHangsFromTheHookSwingsAndIsSlungAllTheWay) {
     y.tap(KeyCode::H);
     y.step();
     ASSERT_FALSE(y.get<game::cargo::Props>("CrateA").cargoCapture_Bool);
-    y.hold_for(KeyCode::I, 2.0f); // boom up lifts it
+    y.hold_for(KeyCode::I, 4.0f); // boom up, three degrees a second, lifts it
     EXPECT_GT(y.at("CrateA").y, 1.0f);
     y.hold(KeyCode::X);
     float swing = 0.0f;
