@@ -10,6 +10,7 @@
 #include "game/controls/Register.h"
 #include "game/cameras/RegisterScenery.h"
 #include "game/crane/Register.h"
+#include "game/progress/Register.h"
 #include "game/vehicles/Register.h"
 #include "game/modes/RegisterModes.h"
 #include "kits/ads/Register.h"
@@ -35,4 +36,5 @@ void register_all(engine::Engine& engine) {
     game::cameras::register_scenery_components(engine.registry());
     game::ads::register_components(engine.registry());
     game::controls::register_components(engine.registry());
+    game::progress::register_components(engine.registry());
 }

@@ -64,6 +64,10 @@ public:
     /// Called right after the new scene is in place (the app applies per-scene settings).
     std::function<void(Scene&)> scene_loaded_hook;
 
+    /// Developer switch (--developer): the game's debug keys work only while it is on.
+    bool developer_mode() const { return developer_mode_; }
+    void set_developer_mode(bool on) { developer_mode_ = on; }
+
     void quit() { quit_requested_ = true; }
     bool quit_requested() const { return quit_requested_; }
     /// True while a scene is being built by load_scene_now: its components wait to be created.
@@ -87,6 +91,7 @@ private:
     std::string pending_load_;
     std::string last_load_error_;
     bool quit_requested_ = false;
+    bool developer_mode_ = false;
     bool holding_creates_ = false;
 };
 
