@@ -9,6 +9,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/GameConfig.h"
 #include "engine/runtime/SceneLoader.h"
+#include "game/progress/LevelSelect.h"
+#include "game/progress/PrefKeys.h"
 #include "register_all.h"
 #ifdef BOOMYARD_HAS_WINDOW
 #include "engine/app/sdl/WindowApp.h"
@@ -26,9 +28,18 @@ std::filesystem::path controls_file(const engine::AppOptions& options) {
     return (own_folder ? options.data_dir : engine::default_config_dir()) / "controls.json";
 }
 
+/// The scene to open: with --level N the game scene on level N (the level it shows is the saved
+/// "TruckLevelID", as when the level selection picks one), otherwise kStartScene.
+std::string start_scene(engine::Engine& engine, const engine::AppOptions& options) {
+    if (!options.level) return kStartScene;
+    game::progress::keys::TruckLevelID.write(engine.prefs(), *options.level);
+    return game::progress::LevelSelect::kGameScene;
+}
+
 void set_up(engine::Engine& engine, const engine::AppOptions& options, bool headless) {
     engine.set_prefs(std::make_unique<engine::Prefs>(engine::Prefs::open(options.data_dir)));
     engine.set_controls(std::make_unique<engine::Prefs>(engine::Prefs::open_file(controls_file(options))));
+    engine.set_developer_mode(options.developer);
     engine::register_audio(engine, {.mute = options.mute, .headless = headless, .wav_path = options.wav.string()});
     engine::register_config(engine, engine::ContentDir(options.content));
     register_all(engine);
@@ -41,7 +52,7 @@ int run_windowed(engine::Engine& engine, const engine::AppOptions& options) {
         std::cerr << "boomyard: --script runs headless only; add --headless\n";
         return engine::kExitBadInput;
     }
-    if (!engine::load_start_scene(engine, options, kStartScene)) return engine::kExitBadInput;
+    if (!engine::load_start_scene(engine, options, start_scene(engine, options))) return engine::kExitBadInput;
     engine::WindowOptions w;
     w.fullscreen = options.display == engine::DisplayMode::Fullscreen;
     if (options.size) {
@@ -78,5 +89,5 @@ int main(int argc, char** argv) {
 #ifdef BOOMYARD_HAS_WINDOW
     if (!headless) return run_windowed(engine, options);
 #endif
-    return engine::run_headless(engine, options, kStartScene, std::cout, std::cerr);
+    return engine::run_headless(engine, options, start_scene(engine, options), std::cout, std::cerr);
 }

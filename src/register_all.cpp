@@ -11,12 +11,15 @@
 #include "game/cameras/RegisterScenery.h"
 #include "game/crane/Register.h"
 #include "game/pause/Register.h"
+#include "game/progress/Register.h"
 #include "game/vehicles/Register.h"
 #include "game/modes/RegisterModes.h"
 #include "kits/ads/Register.h"
 #include "kits/demo/Register.h"
 #include "kits/driving/RegisterControls.h"
 #include "kits/vehicle/Register.h"
+#include "kits/driving/RegisterLevel.h"
+#include "kits/loading/Register.h"
 
 // Each layer and game subsystem adds its registration here as it lands. Sound depends on the
 // run's settings (--mute, --headless, --wav), so main installs it itself.
@@ -28,6 +31,8 @@ void register_all(engine::Engine& engine) {
     kits::demo::register_components(engine.registry());
     kits::driving::register_control_components(engine.registry());
     kits::vehicle::register_components(engine.registry());
+    kits::driving::register_level_components(engine.registry());
+    kits::loading::register_components(engine.registry());
     game::crane::register_components(engine.registry());
     game::vehicles::register_components(engine.registry());
     game::modes::register_mode_components(engine.registry());
@@ -37,4 +42,5 @@ void register_all(engine::Engine& engine) {
     game::ads::register_components(engine.registry());
     game::controls::register_components(engine.registry());
     game::pause::register_components(engine.registry());
+    game::progress::register_components(engine.registry());
 }
