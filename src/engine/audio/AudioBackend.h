@@ -35,6 +35,8 @@ public:
     virtual void stop(int voice) = 0;
     /// Mixes the next `frames` sample frames (a WAV writer's block; a sound card mixes by itself).
     virtual void render(int frames) = 0;
+    /// Scales everything heard (the player's volume setting), linear 0..1.
+    virtual void set_master_gain(float gain) = 0;
 };
 
 /// The backend of muted and headless runs: every voice is kept by the engine, none is heard.
@@ -45,6 +47,7 @@ public:
     void update(int, const VoiceParams&) override {}
     void stop(int) override {}
     void render(int) override {}
+    void set_master_gain(float) override {}
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioDevice.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/OpenAlBackend.h"
@@ -27,6 +28,16 @@ AudioDevice::AudioDevice(const AudioSettings& settings) : AudioDevice(choose_bac
 AudioDevice::AudioDevice(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)), voices_(*backend_) {
     // A backend that makes sound gets every clip now, so no first play waits for synthesis.
     if (std::string_view(backend_->name()) != "silent") clips_.preload();
+}
+
+void AudioDevice::set_master_volume(float volume) {
+    master_volume_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f;
+    backend_->set_master_gain(muted_ ? 0.0f : master_volume_);
+}
+
+void AudioDevice::set_muted(bool on) {
+    muted_ = on;
+    backend_->set_master_gain(muted_ ? 0.0f : master_volume_);
 }
 
 void AudioDevice::advance(double seconds) {

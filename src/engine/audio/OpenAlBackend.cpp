@@ -103,6 +103,11 @@ void OpenAlBackend::start(int voice, const Clip& clip, const VoiceParams& params
     alSourcePlay(s);
 }
 
+void OpenAlBackend::set_master_gain(float gain) {
+    make_current();
+    alListenerf(AL_GAIN, gain);
+}
+
 void OpenAlBackend::update(int voice, const VoiceParams& params) {
     make_current();
     ALuint s = sources_[std::size_t(voice)];
