@@ -9,6 +9,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/GameConfig.h"
 #include "engine/runtime/SceneLoader.h"
+#include "kits/driving/PlayerSettings.h"
 #include "register_all.h"
 #ifdef BOOMYARD_HAS_WINDOW
 #include "engine/app/sdl/WindowApp.h"
@@ -16,8 +17,8 @@
 
 namespace {
 
-/// The scene the game opens with until the menus exist: the truck-crane yard.
-constexpr const char* kStartScene = "crane_yard";
+/// The scene the game opens with: the entry menu.
+constexpr const char* kStartScene = "giris";
 
 /// The player's key bindings: in the config folder, or in the data folder that --data-dir names
 /// (so a test run never touches the player's own).
@@ -43,7 +44,10 @@ int run_windowed(engine::Engine& engine, const engine::AppOptions& options) {
     }
     if (!engine::load_start_scene(engine, options, kStartScene)) return engine::kExitBadInput;
     engine::WindowOptions w;
-    w.fullscreen = options.display == engine::DisplayMode::Fullscreen;
+    // The command line's display mode, else the player's choice from the settings menu.
+    w.fullscreen = options.display == engine::DisplayMode::Default
+                       ? kits::driving::stored_fullscreen(engine.prefs()).value_or(false)
+                       : options.display == engine::DisplayMode::Fullscreen;
     if (options.size) {
         w.width = options.size->width;
         w.height = options.size->height;

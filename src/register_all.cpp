@@ -10,12 +10,14 @@
 #include "game/controls/Register.h"
 #include "game/cameras/RegisterScenery.h"
 #include "game/crane/Register.h"
+#include "game/menus/Register.h"
 #include "game/vehicles/Register.h"
 #include "game/modes/RegisterModes.h"
 #include "kits/ads/Register.h"
 #include "kits/demo/Register.h"
 #include "kits/driving/RegisterControls.h"
 #include "kits/vehicle/Register.h"
+#include "kits/driving/RegisterSettings.h"
 
 // Each layer and game subsystem adds its registration here as it lands. Sound depends on the
 // run's settings (--mute, --headless, --wav), so main installs it itself.
@@ -27,6 +29,7 @@ void register_all(engine::Engine& engine) {
     kits::demo::register_components(engine.registry());
     kits::driving::register_control_components(engine.registry());
     kits::vehicle::register_components(engine.registry());
+    kits::driving::register_settings_components(engine);
     game::crane::register_components(engine.registry());
     game::vehicles::register_components(engine.registry());
     game::modes::register_mode_components(engine.registry());
@@ -35,4 +38,5 @@ void register_all(engine::Engine& engine) {
     game::cameras::register_scenery_components(engine.registry());
     game::ads::register_components(engine.registry());
     game::controls::register_components(engine.registry());
+    game::menus::register_components(engine.registry());
 }
