@@ -17,6 +17,7 @@
 #include "kits/demo/Register.h"
 #include "kits/driving/RegisterControls.h"
 #include "kits/vehicle/Register.h"
+#include "kits/driving/RegisterGarage.h"
 #include "kits/driving/RegisterSettings.h"
 
 // Each layer and game subsystem adds its registration here as it lands. Sound depends on the
@@ -30,6 +31,7 @@ void register_all(engine::Engine& engine) {
     kits::driving::register_control_components(engine.registry());
     kits::vehicle::register_components(engine.registry());
     kits::driving::register_settings_components(engine);
+    kits::driving::register_garage_components(engine.registry());
     game::crane::register_components(engine.registry());
     game::vehicles::register_components(engine.registry());
     game::modes::register_mode_components(engine.registry());

@@ -3,6 +3,7 @@
 #include "game/menus/ColorPicker.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuPanels.h"
+#include "game/menus/UpgradeTuning.h"
 #include "game/menus/ayarlar.h"
 #include "game/menus/drift.h"
 #include "game/menus/giris.h"
@@ -28,6 +29,7 @@ void register_components(engine::Registry& registry) {
     registry.add<drift>("drift");
     registry.add<parket>("parket");
     registry.add<MenuPanels>("MenuPanels");
+    registry.add<UpgradeTuning>("UpgradeTuning");
 }
 
 } // namespace game::menus

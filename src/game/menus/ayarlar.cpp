@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/GraphicsSettings.h"
-#include "game/menus/MenuScenes.h"
+#include "kits/driving/MenuScenes.h"
 #include "game/menus/Quality.h"
 
 namespace game::menus {
@@ -20,7 +20,7 @@ void ayarlar::resetgame() {
     resetkapat();
 }
 
-void ayarlar::Retry() { engine().load_scene(kEntryScene); }
+void ayarlar::Retry() { engine().load_scene(kits::driving::kEntryScene); }
 
 void ayarlar::resetsor() {
     if (auto* panel = resetSoru.get()) panel->set_active(true);
