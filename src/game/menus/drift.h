@@ -1,16 +1,12 @@
 #pragma once
-// Marks a drift scene: selects the vehicle kit's driving-behaviour preset 2 for every vehicle
-// of the scene when the scene starts.
-#include "engine/core/Component.h"
+// Marks a drift scene: driving-behaviour preset 2 for its vehicles.
 #include "engine/scene/Registry.h"
+#include "game/menus/PresetScene.h"
 
 namespace game::menus {
 
-class drift : public engine::Component {
+class drift : public PresetScene<2> {
 public:
-    /// Driving-behaviour preset 2 for the scene's vehicles.
-    void start() override;
-
     static void describe(engine::TypeBuilder<drift>&) {}
 };
 

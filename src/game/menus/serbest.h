@@ -1,16 +1,12 @@
 #pragma once
-// Marks a free-driving scene: selects the vehicle kit's driving-behaviour preset 0 for every vehicle
-// of the scene when the scene starts.
-#include "engine/core/Component.h"
+// Marks a free-driving scene: driving-behaviour preset 0 for its vehicles.
 #include "engine/scene/Registry.h"
+#include "game/menus/PresetScene.h"
 
 namespace game::menus {
 
-class serbest : public engine::Component {
+class serbest : public PresetScene<0> {
 public:
-    /// Driving-behaviour preset 0 for the scene's vehicles.
-    void start() override;
-
     static void describe(engine::TypeBuilder<serbest>&) {}
 };
 
