@@ -49,7 +49,7 @@ inline constexpr IntKey TruckID = shared::TruckID;     ///< truck chosen in the 
 inline constexpr ComposedKey<IntKey> TruckColor = shared::TruckColor; ///< + truck: colour index; seeded 0 and 1
 inline constexpr IntKey FirstRun = shared::FirstRun;   ///< shared::kFirstRunDone once seeded
 
-// The framework's own entries: the player's settings and the upgrades (no game component reads them).
+// The framework's own entries: the player's settings and the upgrades (the game reads the upgrades only through the framework).
 inline constexpr FloatKey SoundVolume = shared::SoundVolume;      ///< volume 0..1; absent means full
 inline constexpr IntKey SoundMuted = shared::SoundMuted;          ///< 1 while the sound is muted
 inline constexpr IntKey Fullscreen = shared::Fullscreen;          ///< 1 full screen, 0 a window; absent: not chosen

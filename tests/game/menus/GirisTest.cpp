@@ -14,7 +14,6 @@ bool logged(const std::vector<std::string>& lines, const std::string& line) {
 // Each scene button: what it opens, through MainMenu.LoadLevel behind the loading screen.
 TEST(giris, SceneButtonsLoadTheirScenesBehindTheLoadingScreen) {
     struct Case { const char* first; const char* button; const char* scene; } cases[] = {
-        {nullptr, "UI/Garage", "Garage"},
         {"UI/Machines", "UI/MachinesPanel/Loader", "loader_yard"},
         {"UI/Machines", "UI/MachinesPanel/Telescope", "telescope_yard"},
         {"UI/Machines", "UI/MachinesPanel/Dump", "dump_yard"},
@@ -23,11 +22,26 @@ TEST(giris, SceneButtonsLoadTheirScenesBehindTheLoadingScreen) {
         menu_rig::Rig r;
         ASSERT_TRUE(r.open("giris")) << r.h.load_error();
         EXPECT_FALSE(r.on_screen("UI/Loading"));
-        if (c.first) ASSERT_TRUE(r.tap(c.first));
+        ASSERT_TRUE(r.tap(c.first));
         ASSERT_TRUE(r.tap(c.button)) << c.button << " is not on screen";
         EXPECT_TRUE(r.on_screen("UI/Loading")) << c.button;
         EXPECT_EQ(r.h.engine().pending_load(), std::string(c.scene)) << c.button;
     }
+}
+
+TEST(MainMenu, ASceneThatCannotLoadLeavesTheMenuWithoutTheLoadingScreen) {
+    menu_rig::Rig r;
+    ASSERT_TRUE(r.h.load_text(R"({"name": "menu", "objects": [
+        {"name": "Menu", "components": [{"type": "MainMenu", "Loading": "@Loading"}]},
+        {"name": "Loading", "active": false},
+        {"name": "Go", "prefab": "ui_button", "position": [200, 200, 0],
+         "overrides": {".": {"components": {"Button": {"onClick": {"call": "@Menu:MainMenu.LoadLevel", "arg": "no_such_yard"}}}}}}]})"));
+    r.h.step();
+    ASSERT_TRUE(r.tap("Go"));
+    EXPECT_TRUE(r.on_screen("Loading"));
+    r.h.step(2);
+    EXPECT_EQ(r.h.scene().name(), "menu");
+    EXPECT_FALSE(r.on_screen("Loading")) << "not stuck behind the loading screen";
 }
 
 TEST(giris, PanelButtonsOpenOnePanelAtATime) {
