@@ -11,6 +11,7 @@
 #include "engine/runtime/SceneLoader.h"
 #include "game/progress/LevelSelect.h"
 #include "game/progress/PrefKeys.h"
+#include "kits/driving/PlayerSettings.h"
 #include "register_all.h"
 #ifdef BOOMYARD_HAS_WINDOW
 #include "engine/app/sdl/WindowApp.h"
@@ -18,8 +19,8 @@
 
 namespace {
 
-/// The scene the game opens with until the menus exist: the truck-crane yard.
-constexpr const char* kStartScene = "crane_yard";
+/// The scene the game opens with: the entry menu.
+constexpr const char* kStartScene = "giris";
 
 /// The player's key bindings: in the config folder, or in the data folder that --data-dir names
 /// (so a test run never touches the player's own).
@@ -54,7 +55,10 @@ int run_windowed(engine::Engine& engine, const engine::AppOptions& options) {
     }
     if (!engine::load_start_scene(engine, options, start_scene(engine, options))) return engine::kExitBadInput;
     engine::WindowOptions w;
-    w.fullscreen = options.display == engine::DisplayMode::Fullscreen;
+    // The command line's display mode, else the player's choice from the settings menu.
+    w.fullscreen = options.display == engine::DisplayMode::Default
+                       ? kits::driving::stored_fullscreen(engine.prefs()).value_or(false)
+                       : options.display == engine::DisplayMode::Fullscreen;
     if (options.size) {
         w.width = options.size->width;
         w.height = options.size->height;

@@ -12,6 +12,7 @@
 #include "game/crane/Register.h"
 #include "game/pause/Register.h"
 #include "game/progress/Register.h"
+#include "game/menus/Register.h"
 #include "game/vehicles/Register.h"
 #include "game/modes/RegisterModes.h"
 #include "kits/ads/Register.h"
@@ -20,6 +21,8 @@
 #include "kits/vehicle/Register.h"
 #include "kits/driving/RegisterLevel.h"
 #include "kits/loading/Register.h"
+#include "kits/driving/RegisterGarage.h"
+#include "kits/driving/RegisterSettings.h"
 
 // Each layer and game subsystem adds its registration here as it lands. Sound depends on the
 // run's settings (--mute, --headless, --wav), so main installs it itself.
@@ -33,6 +36,8 @@ void register_all(engine::Engine& engine) {
     kits::vehicle::register_components(engine.registry());
     kits::driving::register_level_components(engine.registry());
     kits::loading::register_components(engine.registry());
+    kits::driving::register_settings_components(engine);
+    kits::driving::register_garage_components(engine.registry());
     game::crane::register_components(engine.registry());
     game::vehicles::register_components(engine.registry());
     game::modes::register_mode_components(engine.registry());
@@ -43,4 +48,5 @@ void register_all(engine::Engine& engine) {
     game::controls::register_components(engine.registry());
     game::pause::register_components(engine.registry());
     game::progress::register_components(engine.registry());
+    game::menus::register_components(engine.registry());
 }

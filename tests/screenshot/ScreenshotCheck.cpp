@@ -83,7 +83,7 @@ protected:
 };
 
 TEST_F(Screenshots, EachIsAFullLitPicture) {
-    for (const char* name : {"yard_clear.png", "yard_sunset.png", "yard_low.png"}) {
+    for (const char* name : {"yard_clear.png", "yard_sunset.png", "yard_low.png", "giris.png"}) {
         Picture p = load(name);
         ASSERT_EQ(p.width, 1280) << name;
         ASSERT_EQ(p.height, 720) << name;

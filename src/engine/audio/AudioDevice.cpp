@@ -1,5 +1,6 @@
 #include "engine/audio/AudioDevice.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/OpenAlBackend.h"
@@ -33,6 +34,8 @@ AudioDevice::AudioDevice(std::unique_ptr<AudioBackend> backend) : backend_(std::
 void AudioDevice::set_master_volume(float volume) {
     master_volume_ = std::isfinite(volume) ? clamp(volume, 0.0f, 1.0f) : 1.0f;
 }
+
+void AudioDevice::set_muted(bool on) { muted_ = on; }
 
 void AudioDevice::advance(double seconds) {
     clock_ += seconds;

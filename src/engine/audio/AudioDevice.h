@@ -36,6 +36,10 @@ public:
     /// Sample frames mixed so far.
     std::int64_t frames_mixed() const { return frames_mixed_; }
 
+    /// The player's mute switch: nothing is heard while on; the volume is kept.
+    bool muted() const { return muted_; }
+    void set_muted(bool on);
+
 private:
     explicit AudioDevice(std::unique_ptr<AudioBackend> backend);
 
@@ -45,6 +49,7 @@ private:
     double clock_ = 0.0; // seconds of output asked for so far
     std::int64_t frames_mixed_ = 0;
     float master_volume_ = 1.0f;
+    bool muted_ = false;
 };
 
 } // namespace engine

@@ -18,7 +18,7 @@ void AudioService::remove(AudioListener& l) { std::erase(listeners_, &l); }
 void AudioService::place_ear() {
     // With no listener the scene is heard from the world origin, looking along +z.
     ear_ = {};
-    ear_.volume = device_->master_volume();
+    ear_.volume = device_->muted() ? 0.0f : device_->master_volume();
     for (AudioListener* l : listeners_)
         if (l->active_and_enabled()) {
             ear_.position = l->node().position();

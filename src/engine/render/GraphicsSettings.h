@@ -22,11 +22,17 @@ public:
     /// Smoothing of stair-stepped edges (a filter over the finished picture, far cheaper than
     /// multisampling on a software rasteriser): high only.
     bool smooth_edges() const { return quality_ >= kHigh; }
+    /// Display mode: the window fills the screen (true) or stays a window. The window build
+    /// follows a change at once; headless, it is only kept.
+    bool fullscreen() const { return fullscreen_; }
+    void set_fullscreen(bool on) { fullscreen_ = on; }
+
     /// Fraction of the window's pixels the scene is drawn at (then scaled up): 0.7 at low.
     float render_scale() const { return quality_ == kLow ? 0.7f : 1.0f; }
 
 private:
     int quality_ = kHigh;
+    bool fullscreen_ = false;
 };
 
 } // namespace engine

@@ -14,8 +14,8 @@ enum class Sprite {
 };
 
 /// A repeating pattern filling a rectangle image; scrolled by the image's texture offset. The
-/// skyline is a row of building silhouettes standing on the box's bottom edge, drawn in the
-/// darker shade over the image's colour.
+/// skyline is a row of building silhouettes in the image's colour standing on the box's bottom
+/// edge, with nothing drawn between them.
 enum class ImagePattern { None, Stripes, Checker, Skyline };
 
 template <> struct EnumNames<Sprite> {

@@ -4,7 +4,9 @@
 // entries read as 0, 0.0 and "" to everyone; the first-run defaults are written by the driving
 // framework's seeding (kits/driving/SharedKeys.h holds the entries it shares with us).
 #include "engine/prefs/PrefKey.h"
+#include "kits/driving/SettingsKeys.h"
 #include "kits/driving/SharedKeys.h"
+#include "kits/driving/UpgradeKeys.h"
 
 namespace game::progress::keys {
 
@@ -46,5 +48,13 @@ inline constexpr IntKey profilkontrol{"profilkontrol"}; ///< 1 once a profile wa
 inline constexpr IntKey TruckID = shared::TruckID;     ///< truck chosen in the garage
 inline constexpr ComposedKey<IntKey> TruckColor = shared::TruckColor; ///< + truck: colour index; seeded 0 and 1
 inline constexpr IntKey FirstRun = shared::FirstRun;   ///< shared::kFirstRunDone once seeded
+
+// The framework's own entries: the player's settings and the upgrades (the game reads the upgrades only through the framework).
+inline constexpr FloatKey SoundVolume = shared::SoundVolume;      ///< volume 0..1; absent means full
+inline constexpr IntKey SoundMuted = shared::SoundMuted;          ///< 1 while the sound is muted
+inline constexpr IntKey Fullscreen = shared::Fullscreen;          ///< 1 full screen, 0 a window; absent: not chosen
+inline constexpr ComposedKey<IntKey> UpgradeEngine = shared::UpgradeEngine; ///< + truck: engine level 0..3
+inline constexpr ComposedKey<IntKey> UpgradeBrakes = shared::UpgradeBrakes; ///< + truck: brakes level 0..3
+inline constexpr ComposedKey<IntKey> UpgradeTyres = shared::UpgradeTyres;   ///< + truck: tyres level 0..3
 
 } // namespace game::progress::keys

@@ -26,6 +26,10 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
     return true;
 }
 
+bool SdlWindow::set_fullscreen(bool on) {
+    return SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
 void SdlWindow::set_vsync(bool on) {
     if (!on) {
         SDL_GL_SetSwapInterval(0);

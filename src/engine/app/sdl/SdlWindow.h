@@ -25,8 +25,8 @@ public:
     void size(int& w, int& h) const { SDL_GetWindowSize(window_, &w, &h); }
     void drawable_size(int& w, int& h) const { SDL_GL_GetDrawableSize(window_, &w, &h); }
     void swap() const { SDL_GL_SwapWindow(window_); }
-    /// Desktop-sized full screen on or off.
-    void set_fullscreen(bool on) { SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
+    /// Fills the desktop (borderless) or goes back to a window; false when SDL refuses.
+    bool set_fullscreen(bool on);
     bool fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
 private:

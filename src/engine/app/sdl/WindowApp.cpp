@@ -45,6 +45,8 @@ struct WindowRun {
     bool start();
     void draw();
     void apply_quality();
+    /// The full-screen key: flips the display mode through the settings, which the window follows.
+    void toggle_display();
     float next_frame_time();
     void save_prefs() const {
         if (options.save_prefs) options.save_prefs();
@@ -102,11 +104,27 @@ bool WindowRun::benchmark_done() const {
     return true;
 }
 
+// The command line's quality and display mode go in once; after that the window follows the
+// settings (a menu changes them).
 void WindowRun::apply_quality() {
     auto* settings = engine.scene() ? engine.scene()->service<RenderSettings>() : nullptr;
-    if (quality_applied || !settings) return;
-    if (options.quality) settings->graphics().set_quality(*options.quality);
-    quality_applied = true;
+    if (!settings) return;
+    GraphicsSettings& graphics = settings->graphics();
+    if (!quality_applied) {
+        if (options.quality) graphics.set_quality(*options.quality);
+        graphics.set_fullscreen(options.fullscreen);
+        quality_applied = true;
+    }
+    if (graphics.fullscreen() != window.fullscreen() && !window.set_fullscreen(graphics.fullscreen())) {
+        Log::write(std::string("window: cannot change the display mode: ") + SDL_GetError());
+        graphics.set_fullscreen(window.fullscreen());
+    }
+}
+
+void WindowRun::toggle_display() {
+    auto* settings = engine.scene() ? engine.scene()->service<RenderSettings>() : nullptr;
+    if (settings) settings->graphics().set_fullscreen(!window.fullscreen());
+    else window.set_fullscreen(!window.fullscreen());
 }
 
 float WindowRun::next_frame_time() {
@@ -151,7 +169,7 @@ bool run_frame(WindowRun& run, EventPump& events, int& frame) {
     run.engine.frame(run.next_frame_time());
     ++frame;
     if (events.take_overlay_toggle()) run.overlay_on = !run.overlay_on;
-    if (events.take_fullscreen_toggle()) run.window.set_fullscreen(!run.window.fullscreen());
+    if (events.take_fullscreen_toggle()) run.toggle_display();
     run.count_frame();
     bool last = (run.options.frames > 0 && frame >= run.options.frames) || run.benchmark_done();
     if (last && !run.options.screenshot.empty()) run.screenshot(run.options.screenshot);

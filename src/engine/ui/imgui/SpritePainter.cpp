@@ -56,7 +56,6 @@ void paint_skyline(ShapePen& pen, const Image& image) {
     float scale = image.textureScale.x;
     if (!(scale > 0 && scale <= kMostRepeats)) return;
     float offset = repeat(image.textureOffset.x, 1.0f);
-    pen.set_color(darker(pen.color()));
     for (int r = 0; r < static_cast<int>(std::ceil(scale)) + 1; ++r)
         for (const Building& b : kSkyline) {
             float x0 = std::clamp((r + b.x0 - offset) / scale, 0.0f, 1.0f);
@@ -66,9 +65,9 @@ void paint_skyline(ShapePen& pen, const Image& image) {
 }
 
 void paint_rectangle(ShapePen& pen, const Image& image) {
+    if (image.texture == ImagePattern::Skyline) return paint_skyline(pen, image);
     pen.rect(0, 0, 1, 1);
-    if (image.texture == ImagePattern::Skyline) paint_skyline(pen, image);
-    else if (image.texture != ImagePattern::None) paint_pattern(pen, image);
+    if (image.texture != ImagePattern::None) paint_pattern(pen, image);
 }
 
 void paint_rounded(ShapePen& pen, const Image& image) {

@@ -1,0 +1,56 @@
+#include "game/ads/odullu.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "game/ads/AdUnits.h"
+#include "kits/ads/AdFieldCodec.h"
+#include "kits/ads/AdService.h"
+
+namespace game::ads {
+
+void odullu::start() {
+    kits::ads::AdSdk* sdk = kits::ads::sdk_of(scene());
+    if (!sdk) return;
+    sdk->initialize([] {});
+    reklamObjesi = &sdk->rewarded();
+    reklamObjesi->closed.add(*this, [this] { YeniReklamAl(); });
+    reklamObjesi->rewarded.add(*this, [this](const kits::ads::Reward& r) { OyuncuyuOdullendir(r); });
+    YeniReklamAl();
+    start_routine("arac", find_vehicle());
+}
+
+void odullu::YeniReklamAl() {
+    kits::ads::AdSdk* sdk = kits::ads::sdk_of(scene());
+    if (sdk && reklamObjesi) reklamObjesi->load(kits::ads::AdRequest{}, ad_unit(scene(), "rewarded"), sdk->timing());
+}
+
+void odullu::ac() {
+    if (reklamObjesi) reklamObjesi->show();
+    engine::Log::write("sistem geldi");
+}
+
+// The fuel station's free refuel joins here once the station exists; until then the reward is
+// only logged.
+void odullu::OyuncuyuOdullendir(const kits::ads::Reward&) { engine::Log::write("rewarded refuel: no fuel station"); }
+
+engine::Routine odullu::find_vehicle() {
+    co_await engine::wait_seconds(2.0);
+    cars = kits::vehicle::VehicleController::first_in(scene());
+}
+
+void odullu::on_destroy() {
+    if (!reklamObjesi) return;
+    reklamObjesi->closed.remove(*this);
+    reklamObjesi->rewarded.remove(*this);
+}
+
+void odullu::describe(engine::TypeBuilder<odullu>& t) {
+    t.hidden("altin", &odullu::altin);
+    t.hidden("reklamObjesi", &odullu::reklamObjesi);
+    t.field("cars", &odullu::cars);
+    t.op("YeniReklamAl", &odullu::YeniReklamAl);
+    t.op("ac", &odullu::ac);
+    t.op("ceza", &odullu::ceza);
+}
+
+} // namespace game::ads
