@@ -17,6 +17,7 @@
 #include "kits/ads/Register.h"
 #include "kits/demo/Register.h"
 #include "kits/driving/RegisterControls.h"
+#include "kits/machinery/Register.h"
 #include "kits/vehicle/Register.h"
 
 // Each layer and game subsystem adds its registration here as it lands. Sound depends on the
@@ -28,6 +29,7 @@ void register_all(engine::Engine& engine) {
     kits::ads::register_components(engine);
     kits::demo::register_components(engine.registry());
     kits::driving::register_control_components(engine.registry());
+    kits::machinery::register_components(engine.registry());
     kits::vehicle::register_components(engine.registry());
     game::crane::register_components(engine.registry());
     game::vehicles::register_components(engine.registry());
