@@ -1,5 +1,6 @@
 #include "game/machines/Register.h"
 
+#include "game/machines/MaterialCounter.h"
 #include "game/machines/MovePos.h"
 #include "game/machines/MovePos2.h"
 #include "game/machines/RotatePosA.h"
@@ -16,6 +17,7 @@ void register_components(engine::Registry& registry) {
     registry.add<MovePos>("MovePos");
     registry.add<moveposyeni>("moveposyeni");
     registry.add<MovePos2>("MovePos2");
+    registry.add<MaterialCounter>("MaterialCounter");
 }
 
 } // namespace game::machines

@@ -3,7 +3,7 @@
 
 namespace game::machines {
 
-/// Adds the loader arms and the telescopic arm movers to the registry.
+/// Adds the loader arms, the telescopic arm movers and the yards' material counter to the registry.
 void register_components(engine::Registry& registry);
 
 } // namespace game::machines
