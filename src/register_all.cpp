@@ -13,11 +13,13 @@
 #include "game/pause/Register.h"
 #include "game/progress/Register.h"
 #include "game/menus/Register.h"
+#include "game/machines/Register.h"
 #include "game/vehicles/Register.h"
 #include "game/modes/RegisterModes.h"
 #include "kits/ads/Register.h"
 #include "kits/demo/Register.h"
 #include "kits/driving/RegisterControls.h"
+#include "kits/machinery/Register.h"
 #include "kits/vehicle/Register.h"
 #include "kits/driving/RegisterLevel.h"
 #include "kits/loading/Register.h"
@@ -33,6 +35,7 @@ void register_all(engine::Engine& engine) {
     kits::ads::register_components(engine);
     kits::demo::register_components(engine.registry());
     kits::driving::register_control_components(engine.registry());
+    kits::machinery::register_components(engine.registry());
     kits::vehicle::register_components(engine.registry());
     kits::driving::register_level_components(engine.registry());
     kits::loading::register_components(engine.registry());
@@ -49,4 +52,5 @@ void register_all(engine::Engine& engine) {
     game::pause::register_components(engine.registry());
     game::progress::register_components(engine.registry());
     game::menus::register_components(engine.registry());
+    game::machines::register_components(engine.registry());
 }

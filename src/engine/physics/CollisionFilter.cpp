@@ -2,6 +2,9 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
+#include "engine/core/Node.h"
+#include "engine/physics/RigidBody.h"
+
 namespace engine {
 
 PhysicsProxy* proxy_of(const btCollisionObject& object) {
@@ -18,12 +21,23 @@ int groups::mask_of(int group) {
     }
 }
 
+namespace {
+
+// A kinematic part below a body (a loader's bucket, a dump bed) moves with it and through it.
+bool rides_on(const RigidBody& part, const RigidBody& carrier) {
+    return part.is_kinematic() && part.node().is_descendant_of(carrier.node());
+}
+
+} // namespace
+
 bool CollisionFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
         return false;
     auto* pa = proxy_of(*static_cast<const btCollisionObject*>(a->m_clientObject));
     auto* pb = proxy_of(*static_cast<const btCollisionObject*>(b->m_clientObject));
-    return !(pa && pb && pa->body && pa->body == pb->body);
+    if (!pa || !pb || !pa->body || !pb->body) return true;
+    if (pa->body == pb->body) return false;
+    return !rides_on(*pa->body, *pb->body) && !rides_on(*pb->body, *pa->body);
 }
 
 } // namespace engine

@@ -2,7 +2,8 @@
 // Who may touch whom. Every Bullet object of the scene carries a PhysicsProxy naming the collider
 // or body it stands for; the broadphase filter below reads it. The pairings follow what players
 // expect of the game: static scenery only meets things that move, triggers report anything with a
-// body, and the colliders of one body never meet each other.
+// body, the colliders of one body never meet each other, and a kinematic body never meets a body
+// it sits below (a machine's moving parts pass through their own chassis).
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 
 class btCollisionObject;

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/scene/LoadContext.h"
 #include "engine/scene/Registry.h"
 
@@ -122,6 +123,17 @@ bool expect_log(engine::ScenarioRunner&, const Args& args, std::string& error) {
     return error = "no log line \"" + args[0] + "\" since the last check", false;
 }
 
+bool expect_position(engine::ScenarioRunner& r, const Args& args, std::string& error) {
+    if (args.size() != 4 || args[1].size() != 1 || std::string("xyz").find(args[1]) == std::string::npos)
+        return error = "expect_position @Obj x|y|z OP VALUE", false;
+    if (!r.engine().scene()) return error = "no scene is loaded", false;
+    const engine::SceneObject* o = r.engine().scene()->find(args[0].substr(args[0].starts_with('@') ? 1 : 0));
+    if (!o) return error = "no active object " + args[0], false;
+    const float at = o->node().position()[int(std::string("xyz").find(args[1]))];
+    if (compare(json(at), args[2], json::parse(args[3], nullptr, false))) return true;
+    return error = args[0] + " " + args[1] + " is " + std::to_string(at) + ", expected " + args[2] + " " + args[3], false;
+}
+
 } // namespace
 
 void add_checks(engine::ScenarioRunner& runner) {
@@ -131,6 +143,7 @@ void add_checks(engine::ScenarioRunner& runner) {
     runner.set_command("expect_enabled", expect_enabled);
     runner.set_command("expect_active", expect_active);
     runner.set_command("expect_log", expect_log);
+    runner.set_command("expect_position", expect_position);
 }
 
 } // namespace playthrough

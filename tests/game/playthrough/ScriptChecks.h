@@ -9,6 +9,7 @@
 //   expect_log TEXT                   TEXT is among the log lines written since the last check
 //   expect_enabled @Obj:Type yes|no   whether the component is enabled
 //   expect_active @Obj yes|no         whether the object is shown (active with all its parents)
+//   expect_position @Obj x|y|z OP VALUE   a world coordinate of the object (m)
 // A failed check stops the script at its line, like any bad line.
 #include "engine/app/ScenarioRunner.h"
 
