@@ -2,6 +2,8 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
+#include "engine/physics/RigidBody.h"
+
 namespace engine {
 
 PhysicsProxy* proxy_of(const btCollisionObject& object) {
@@ -10,7 +12,8 @@ PhysicsProxy* proxy_of(const btCollisionObject& object) {
 
 int groups::mask_of(int group) {
     switch (group) {
-    case kDynamic: return kDynamic | kStatic | kKinematic | kStaticTrigger | kMovingTrigger;
+    case kDynamic: return kDynamic | kStatic | kKinematic | kStaticTrigger | kMovingTrigger | kTyre;
+    case kTyre: return kDynamic;
     case kStatic: return kDynamic | kMovingTrigger;
     case kKinematic: return kDynamic | kStaticTrigger | kMovingTrigger;
     case kStaticTrigger: return kDynamic | kKinematic | kMovingTrigger;
@@ -23,7 +26,14 @@ bool CollisionFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphase
         return false;
     auto* pa = proxy_of(*static_cast<const btCollisionObject*>(a->m_clientObject));
     auto* pb = proxy_of(*static_cast<const btCollisionObject*>(b->m_clientObject));
-    return !(pa && pb && pa->body && pa->body == pb->body);
+    if (pa && pb && pa->body && pa->body == pb->body) return false;
+    if (a->m_collisionFilterGroup == groups::kTyre) return light_for(pa, pb);
+    if (b->m_collisionFilterGroup == groups::kTyre) return light_for(pb, pa);
+    return true;
+}
+
+bool CollisionFilter::light_for(const PhysicsProxy* tyre, const PhysicsProxy* other) {
+    return tyre && other && other->body && !other->body->is_kinematic() && other->body->mass() < tyre->tyre_light_limit;
 }
 
 } // namespace engine

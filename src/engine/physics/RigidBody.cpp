@@ -3,6 +3,7 @@
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
@@ -143,6 +144,7 @@ void RigidBody::rebuild(PhysicsWorld& world) {
     if (!body_) create_body(r.shape);
     body_->setCollisionShape(r.shape);
     apply_mass();
+    apply_sweep();
     written_ = node_pose();
     written_frame_ = frame_of(written_);
     body_->setWorldTransform(written_frame_.to_bt());
@@ -165,6 +167,19 @@ void RigidBody::apply_mass() {
     if (kinematic_) body_->setMassProps(0, btVector3(0, 0, 0));
     else body_->setMassProps(mass_, to_bt(inertia_per_kg_ * mass_));
     body_->updateInertiaTensor();
+}
+
+void RigidBody::apply_sweep() {
+    // A body that moves more than half its thinnest extent in one step is swept as a sphere from
+    // where it was to where it goes, so that small fast bodies cannot step through a wall or the
+    // ground. Slower ones cost nothing.
+    btVector3 lo, hi;
+    body_->getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
+    btVector3 size = hi - lo;
+    float thinnest = std::min({size.x(), size.y(), size.z()});
+    if (!(thinnest > 0.0f) || !std::isfinite(thinnest)) thinnest = 0.0f;
+    body_->setCcdMotionThreshold(kSweepThreshold * thinnest);
+    body_->setCcdSweptSphereRadius(kSweepRadius * thinnest);
 }
 
 void RigidBody::add_to_bullet(PhysicsWorld& world) {

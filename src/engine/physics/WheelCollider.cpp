@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/TyreModel.h"
+#include "engine/physics/TyreShell.h"
 #include "engine/physics/WheelConstraint.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ struct WheelCollider::Frame {
     float r = 0.0f;          // scaled radius
     float travel = 0.0f;     // scaled suspension distance
     float extension = 0.0f;  // ray length minus radius; below 0 past full compression
+    float light = 0.0f;      // bodies lighter than this are shoved by the tyre, not stood on (kg)
 };
 
 WheelCollider::WheelCollider() = default;
@@ -77,11 +79,13 @@ void WheelCollider::attach(PhysicsWorld& world, RigidBody* b) {
     ++b->wheel_count;
     constraint_ = std::make_unique<WheelConstraint>(*b->bullet());
     world.bullet().addConstraint(constraint_.get(), false);
+    tyre_ = std::make_unique<TyreShell>(world.bullet(), *b);
 }
 
 void WheelCollider::unlink(PhysicsWorld& world) {
     if (constraint_) world.bullet().removeConstraint(constraint_.get());
     constraint_.reset();
+    tyre_.reset();
     if (body_) --body_->wheel_count;
     body_ = nullptr;
     grounded_ = false;
@@ -91,6 +95,7 @@ void WheelCollider::begin_step(PhysicsWorld& world, float dt) {
     if (RigidBody* b = find_body(); b != body_) attach(world, b);
     Frame f;
     grounded_ = body_ && probe(world, f);
+    if (body_ && !body_->is_sleeping()) place_tyre(f);
     bool input_changed = brake_torque != last_brake_ || steer_angle != last_steer_;
     last_brake_ = brake_torque;
     last_steer_ = steer_angle;
@@ -107,9 +112,11 @@ bool WheelCollider::probe(PhysicsWorld& world, Frame& f) {
     f.travel = std::max(suspension_distance, 0.0f) * k;
     f.up = node().up();
     f.top = node().transform_point(center);
+    f.light = TyreShell::kLightShare * body_->mass() / static_cast<float>(std::max(body_->wheel_count, 1));
     RaycastHit h;
-    if (!world.cast(f.top, -f.up, f.travel + f.r, body_->bullet(), h)) {
+    if (!world.cast(f.top, -f.up, f.travel + f.r, body_->bullet(), h, f.light)) {
         extension_ = f.travel;
+        f.hub = f.top - f.up * extension_;
         return false;
     }
     f.extension = h.distance - f.r;
@@ -121,6 +128,10 @@ bool WheelCollider::probe(PhysicsWorld& world, Frame& f) {
     f.ground_velocity = ground_body_ ? ground_body_->point_velocity(h.point) : vec3(0.0f);
     hit_ = {h.point, h.normal, 0.0f, h.collider};
     return true;
+}
+
+void WheelCollider::place_tyre(const Frame& f) {
+    tyre_->place({f.hub, node().rotation() * angle_axis(steer_angle, kUp)}, f.r, f.light);
 }
 
 void WheelCollider::push_body(const Frame& f, float dt) {

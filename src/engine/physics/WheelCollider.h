@@ -14,6 +14,7 @@ namespace engine {
 class Collider;
 class PhysicsWorld;
 class RigidBody;
+class TyreShell;
 class WheelConstraint;
 
 /// Where a grounded wheel touches the ground.
@@ -67,6 +68,7 @@ private:
     bool probe(PhysicsWorld& world, Frame& f);
     void push_body(const Frame& f, float dt);
     void set_friction(const Frame& f, float load, float dt);
+    void place_tyre(const Frame& f);
     void spin_on_ground(float dt);
     void spin_in_air(float dt);
     float inertia(float r) const;  ///< spin inertia of a disc of radius r (kg·m²)
@@ -75,6 +77,7 @@ private:
     PhysicsWorld* world_ = nullptr;
     RigidBody* body_ = nullptr;
     std::unique_ptr<WheelConstraint> constraint_;
+    std::unique_ptr<TyreShell> tyre_;
     bool grounded_ = false;
     WheelHit hit_;
     RigidBody* ground_body_ = nullptr;  // valid within one step
