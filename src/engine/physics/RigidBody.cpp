@@ -19,6 +19,7 @@ void RigidBody::describe(TypeBuilder<RigidBody>& t) {
     t.property("mass", &RigidBody::mass, &RigidBody::set_mass).within(PhysicsLimits::kMinMass, PhysicsLimits::kMaxMass);
     t.field("drag", &RigidBody::drag);
     t.field("angularDrag", &RigidBody::angular_drag);
+    t.field("airDrag", &RigidBody::air_drag);
     t.property("isKinematic", &RigidBody::is_kinematic, &RigidBody::set_kinematic);
     t.property("centerOfMass", &RigidBody::center_of_mass, &RigidBody::set_center_of_mass).within(-PhysicsLimits::kMaxExtent, PhysicsLimits::kMaxExtent);
     t.property("velocity", &RigidBody::velocity, &RigidBody::set_velocity).within(-PhysicsLimits::kMaxSpeed, PhysicsLimits::kMaxSpeed);
@@ -239,10 +240,19 @@ void RigidBody::begin_step(float dt) {
     if (!kinematic_ && body_->isActive()) {
         body_->setLinearVelocity(body_->getLinearVelocity() / (1.0f + std::max(drag, 0.0f) * dt));
         body_->setAngularVelocity(body_->getAngularVelocity() / (1.0f + std::max(angular_drag, 0.0f) * dt));
+        apply_air_drag(dt);
     }
     pre_velocity_ = velocity();
     pre_angular_ = angular_velocity();
     pre_com_ = world_center_of_mass();
+}
+
+void RigidBody::apply_air_drag(float dt) {
+    if (!(air_drag > 0.0f)) return;
+    btVector3 v = body_->getLinearVelocity();
+    // Never more than stops the body in this step, however light it is.
+    float loss = std::min(air_drag * v.length() * dt / mass_, 1.0f);
+    body_->setLinearVelocity(v * (1.0f - loss));
 }
 
 void RigidBody::write_back() {

@@ -29,6 +29,8 @@ public:
 
     float drag = 0.0f;           ///< linear drag (1/s): each step the velocity is divided by 1 + drag·dt
     float angular_drag = 0.05f;  ///< angular drag (1/s), same law for the angular velocity
+    /// Air drag (N per (m/s)²): a force of air_drag·|v|² against the motion, ½·air density·Cd·area.
+    float air_drag = 0.0f;
 
     RigidBody();
     ~RigidBody() override;
@@ -91,6 +93,7 @@ private:
     void remove_from_bullet();
     void apply_mass();
     void apply_sweep();
+    void apply_air_drag(float dt);
     void follow_node();
     Pose frame_of(const Pose& node_pose) const;
     Pose node_pose() const;

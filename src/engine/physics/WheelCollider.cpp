@@ -38,6 +38,9 @@ void WheelCollider::describe(TypeBuilder<WheelCollider>& t) {
     t.field("motorTorque", &WheelCollider::motor_torque);
     t.field("brakeTorque", &WheelCollider::brake_torque);
     t.field("steerAngle", &WheelCollider::steer_angle);
+    t.field("rollingResistance", &WheelCollider::rolling_resistance);
+    t.field("motorTopSpeed", &WheelCollider::motor_top_speed);
+    t.field("forcePoint", &WheelCollider::force_point);
     t.hidden("rpm", &WheelCollider::rpm_);
     t.hidden("isGrounded", &WheelCollider::grounded_);
 }
@@ -155,21 +158,39 @@ void WheelCollider::set_friction(const Frame& f, float load, float dt) {
     heading_ = glm::normalize(flat);
     vec3 side = glm::normalize(glm::cross(f.normal, heading_));
     vec3 v = body_->point_velocity(f.hub) - f.ground_velocity;
-    sideways_slip_ = std::fabs(glm::dot(v, side)) / std::max(std::fabs(glm::dot(v, heading_)), tyre::kMinSlipSpeed);
+    float v_forward = glm::dot(v, heading_);
+    sideways_slip_ = std::fabs(glm::dot(v, side)) / std::max(std::fabs(v_forward), tyre::kMinSlipSpeed);
     float grip_forward = grip_at(forward_friction, forward_slip_) * load;
     float grip_sideways = grip_at(sideways_friction, sideways_slip_) * load;
 
-    float drive = std::clamp(motor_torque / f.r, -grip_forward, grip_forward);
-    spare_torque_ = motor_torque - drive * f.r;
-    body_->add_force_at_position(heading_ * drive, f.hub);
-    float brake = std::fabs(brake_torque) / f.r;
+    vec3 at = glm::mix(f.hub, f.point, std::clamp(force_point, 0.0f, 1.0f));
+    // A braked wheel keeps the motor's whole torque against its brake; the governor shapes drive only.
+    float torque = brake_torque != 0.0f ? motor_torque : governed_torque(v_forward);
+    float brake_left = std::fabs(brake_torque);
+    if (torque * v_forward > 0.0f) {
+        // The brake holds the wheel against the motor first; only what is left of either acts.
+        float cancelled = std::min(std::fabs(torque), brake_left);
+        torque -= std::copysign(cancelled, torque);
+        brake_left -= cancelled;
+    }
+    float drive = std::clamp(torque / f.r, -grip_forward, grip_forward);
+    spare_torque_ = torque - drive * f.r;
+    body_->add_force_at_position(heading_ * drive, at);
+    float brake = brake_left / f.r;
     locked_ = brake > grip_forward;
 
-    btVector3 arm = to_bt(f.hub - body_->world_center_of_mass());
-    float hold = std::min(brake + tyre::kRollingResistance * load, grip_forward);
+    btVector3 arm = to_bt(at - body_->world_center_of_mass());
+    float hold = std::min(brake + std::max(rolling_resistance, 0.0f) * load, grip_forward);
     WheelConstraint::Row along{to_bt(heading_), arm, glm::dot(f.ground_velocity, heading_), hold};
     WheelConstraint::Row across{to_bt(side), arm, glm::dot(f.ground_velocity, side), grip_sideways};
     constraint_->set_rows(along, across, dt);
+}
+
+float WheelCollider::governed_torque(float v) const {
+    // Only drive along the motion fades; a torque against it (braking by reversing) stays whole.
+    if (motor_top_speed <= 0.0f || motor_torque * v <= 0.0f) return motor_torque;
+    float band = tyre::kGovernorBand * motor_top_speed;
+    return motor_torque * std::clamp((motor_top_speed - std::fabs(v)) / band, 0.0f, 1.0f);
 }
 
 void WheelCollider::end_step(float dt) {

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/TyreModel.h"
 #include "engine/scene/Registry.h"
 
 namespace engine {
@@ -37,6 +38,11 @@ public:
     float motor_torque = 0.0f;           ///< drive torque, positive forward (N·m)
     float brake_torque = 0.0f;           ///< brake torque, any sign (N·m)
     float steer_angle = 0.0f;            ///< degrees about the node's up, positive turns right
+    float rolling_resistance = tyre::kRollingResistance; ///< rolling loss per newton of load
+    /// Speed at which the drive has faded to nothing, a governed top speed (m/s); 0: no limit.
+    float motor_top_speed = 0.0f;
+    /// Where the tyre forces act: 0 at the wheel centre, 1 where the tyre meets the ground.
+    float force_point = 0.0f;
 
     WheelCollider();
     ~WheelCollider() override;
@@ -72,6 +78,8 @@ private:
     void spin_on_ground(float dt);
     void spin_in_air(float dt);
     float inertia(float r) const;  ///< spin inertia of a disc of radius r (kg·m²)
+    /// The motor torque after the governor, for speed v along the heading (N·m).
+    float governed_torque(float v) const;
     float scale() const;
 
     PhysicsWorld* world_ = nullptr;
