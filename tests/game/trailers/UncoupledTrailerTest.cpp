@@ -6,7 +6,7 @@
 #include "engine/audio/RegisterAudio.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/RigidBody.h"
-#include "game/vehicles/Trailer.h"
+#include "game/trailers/Trailer.h"
 #include "register_all.h"
 
 namespace {
@@ -26,7 +26,7 @@ struct Parked {
              "overrides": {".": {"components": {"Trailer": {"truck": "@Tractor:RigidBody"}}}}}]})"))
             << h.load_error();
         body = h.scene().find("Flatbed")->get_component<engine::RigidBody>();
-        trailer = h.scene().find("Flatbed")->get_component<game::vehicles::Trailer>();
+        trailer = h.scene().find("Flatbed")->get_component<game::trailers::Trailer>();
         h.step(120);
     }
     /// Tows the trailer at `v` (m/s) along z for two seconds, then uncouples it on the move.
@@ -41,7 +41,7 @@ struct Parked {
         trailer->JointTrailerTruckOFF();
     }
     vec3 position() const { return body->node().position(); }
-    game::vehicles::Trailer* trailer = nullptr;
+    game::trailers::Trailer* trailer = nullptr;
 };
 
 TEST(UncoupledTrailer, RollsToAStopOnItsWheelsAndStand) {

@@ -10,7 +10,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/vehicles/CarControllerCrane.h"
 #include "game/vehicles/CarControllerTruck.h"
-#include "game/vehicles/ONOFFTruckCrane.h"
+#include "game/modes/ONOFFTruckCrane.h"
 #include "register_all.h"
 
 namespace {
@@ -64,13 +64,13 @@ TEST(ParkedVehicle, TheBodiesCentreOfMassSitsOnTheComMarkerBeforeAnyControllerSt
 
 TEST(ParkedVehicle, AnEngineStoppedUnderThrottleStopsDriving) {
     // The engine button pressed again with W held: the controller is switched off mid-drive.
-    struct Case { const char* vehicle; const char* start; void (game::vehicles::ONOFFTruckCrane::*button)(); };
-    const Case cases[] = {{"Truck", "StartTruck", &game::vehicles::ONOFFTruckCrane::StartTruck},
-                          {"Carrier", "StartCrane", &game::vehicles::ONOFFTruckCrane::StartCrane}};
+    struct Case { const char* vehicle; const char* start; void (game::modes::ONOFFTruckCrane::*button)(); };
+    const Case cases[] = {{"Truck", "StartTruck", &game::modes::ONOFFTruckCrane::StartTruck},
+                          {"Carrier", "StartCrane", &game::modes::ONOFFTruckCrane::StartCrane}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.vehicle);
         ParkedYard y;
-        auto& board = *y.object("Switchboard").get_component<game::vehicles::ONOFFTruckCrane>();
+        auto& board = *y.object("Switchboard").get_component<game::modes::ONOFFTruckCrane>();
         (board.*c.button)();
         y.h.step(40);
         y.h.hold(engine::KeyCode::W);
