@@ -9,6 +9,7 @@
 #include "engine/physics/CollisionFilter.h"
 #include "engine/physics/ConstantForce.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/RayQuery.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 
@@ -173,7 +174,7 @@ bool PhysicsWorld::cast(vec3 origin, vec3 direction, float max_distance, const b
     max_distance = std::min(max_distance, kMaxRayLength);
     btVector3 from = to_bt(origin), to = to_bt(origin + direction / length * max_distance);
     RayCallback cb(from, to, ignore, light_limit);
-    bt_->world.rayTest(from, to, cb);
+    ray_query(bt_->world, from, to, cb);
     if (!cb.hasHit()) return false;
     const PhysicsProxy* p = proxy_of(*cb.m_collisionObject);
     hit.point = from_bt(cb.m_hitPointWorld);

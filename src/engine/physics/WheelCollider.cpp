@@ -96,16 +96,17 @@ void WheelCollider::unlink(PhysicsWorld& world) {
 
 void WheelCollider::begin_step(PhysicsWorld& world, float dt) {
     if (RigidBody* b = find_body(); b != body_) attach(world, b);
-    Frame f;
-    grounded_ = body_ && probe(world, f);
-    if (body_ && !body_->is_sleeping()) place_tyre(f);
     bool input_changed = brake_torque != last_brake_ || steer_angle != last_steer_;
     last_brake_ = brake_torque;
     last_steer_ = steer_angle;
     if (constraint_) constraint_->clear_rows();
+    // A parked vehicle may sleep until someone drives, steers or brakes again; meanwhile its wheels
+    // keep their last ground contact and cast nothing.
+    if (body_ && body_->is_sleeping() && motor_torque == 0.0f && !input_changed) return;
+    Frame f;
+    grounded_ = body_ && probe(world, f);
+    if (body_) place_tyre(f);
     if (!grounded_ || body_->is_kinematic()) return;
-    // A parked vehicle may sleep until someone drives, steers or brakes again.
-    if (body_->is_sleeping() && motor_torque == 0.0f && !input_changed) return;
     push_body(f, dt);
 }
 
