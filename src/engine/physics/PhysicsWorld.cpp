@@ -82,7 +82,11 @@ PhysicsWorld* PhysicsWorld::of(const Scene& scene) { return scene.service<Physic
 
 btDiscreteDynamicsWorld& PhysicsWorld::bullet() { return bt_->world; }
 
-void PhysicsWorld::add(RigidBody& b) { bodies_.push_back(&b); dirty_ = true; }
+void PhysicsWorld::add(RigidBody& b) {
+    bodies_.push_back(&b);
+    dirty_ = true;
+    ++body_generation_;
+}
 void PhysicsWorld::add(Joint& j) { joints_.push_back(&j); dirty_ = true; }
 void PhysicsWorld::add(ConstantForce& f) { forces_.push_back(&f); }
 void PhysicsWorld::add(WheelCollider& w) { wheels_.push_back(&w); }
@@ -103,6 +107,7 @@ void PhysicsWorld::remove(RigidBody& b) {
     b.unlink(*this);
     erase_member(bodies_, b);
     dirty_ = true;
+    ++body_generation_;
 }
 
 void PhysicsWorld::remove(Collider& c) {

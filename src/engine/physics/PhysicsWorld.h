@@ -65,6 +65,8 @@ public:
     void remove(ConstantForce& f);
     void add(WheelCollider& w);
     void remove(WheelCollider& w);
+    /// Changes whenever a rigid body joins or leaves: colliders and wheels look for theirs again.
+    unsigned body_generation() const { return body_generation_; }
     /// Something changed that ray casts must see: bring Bullet up to date before the next one.
     void touch() { dirty_ = true; }
 
@@ -92,6 +94,7 @@ private:
     ContactEvents events_;
     std::uint32_t next_serial_ = 0;
     bool dirty_ = true;
+    unsigned body_generation_ = 0;
 };
 
 } // namespace engine

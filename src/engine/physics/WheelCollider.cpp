@@ -17,6 +17,7 @@ namespace engine {
 
 /// One step's geometry of a grounded wheel, world (m, m/s).
 struct WheelCollider::Frame {
+    quat rotation{1, 0, 0, 0};  // of the node
     vec3 top{0.0f}, up{0.0f}, hub{0.0f}, point{0.0f}, normal{0.0f}, ground_velocity{0.0f};
     float r = 0.0f;          // scaled radius
     float travel = 0.0f;     // scaled suspension distance
@@ -75,6 +76,13 @@ RigidBody* WheelCollider::find_body() const {
     return b && b->in_world() && b->bullet() ? b : nullptr;
 }
 
+void WheelCollider::follow_body(PhysicsWorld& world) {
+    if (body_ && world.body_generation() == body_generation_ && node().parent() == body_parent_) return;
+    body_generation_ = world.body_generation();
+    body_parent_ = node().parent();
+    if (RigidBody* b = find_body(); b != body_) attach(world, b);
+}
+
 void WheelCollider::attach(PhysicsWorld& world, RigidBody* b) {
     unlink(world);
     if (!b) return;
@@ -95,7 +103,7 @@ void WheelCollider::unlink(PhysicsWorld& world) {
 }
 
 void WheelCollider::begin_step(PhysicsWorld& world, float dt) {
-    if (RigidBody* b = find_body(); b != body_) attach(world, b);
+    follow_body(world);
     bool input_changed = brake_torque != last_brake_ || steer_angle != last_steer_;
     last_brake_ = brake_torque;
     last_steer_ = steer_angle;
@@ -114,7 +122,8 @@ bool WheelCollider::probe(PhysicsWorld& world, Frame& f) {
     float k = scale();
     f.r = std::max(radius * k, 1e-3f);
     f.travel = std::max(suspension_distance, 0.0f) * k;
-    f.up = node().up();
+    f.rotation = node().rotation();
+    f.up = f.rotation * kUp;
     f.top = node().transform_point(center);
     f.light = TyreShell::kLightShare * body_->mass() / static_cast<float>(std::max(body_->wheel_count, 1));
     RaycastHit h;
@@ -135,7 +144,7 @@ bool WheelCollider::probe(PhysicsWorld& world, Frame& f) {
 }
 
 void WheelCollider::place_tyre(const Frame& f) {
-    tyre_->place({f.hub, node().rotation() * angle_axis(steer_angle, kUp)}, f.r, f.light);
+    tyre_->place({f.hub, f.rotation * angle_axis(steer_angle, kUp)}, f.r, f.light);
 }
 
 void WheelCollider::push_body(const Frame& f, float dt) {
@@ -153,7 +162,7 @@ void WheelCollider::push_body(const Frame& f, float dt) {
 }
 
 void WheelCollider::set_friction(const Frame& f, float load, float dt) {
-    vec3 forward = angle_axis(steer_angle, f.up) * node().forward();
+    vec3 forward = angle_axis(steer_angle, f.up) * (f.rotation * kForward);
     vec3 flat = forward - f.normal * glm::dot(forward, f.normal);
     if (glm::length(flat) < 1e-4f) return; // wheel standing on its side: no grip
     heading_ = glm::normalize(flat);

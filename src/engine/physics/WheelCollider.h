@@ -70,6 +70,8 @@ public:
 private:
     struct Frame;
     RigidBody* find_body() const;
+    /// Looks for the body again when bodies came or went or the parent changed, and attaches.
+    void follow_body(PhysicsWorld& world);
     void attach(PhysicsWorld& world, RigidBody* b);
     bool probe(PhysicsWorld& world, Frame& f);
     void push_body(const Frame& f, float dt);
@@ -89,6 +91,8 @@ private:
     bool grounded_ = false;
     WheelHit hit_;
     RigidBody* ground_body_ = nullptr;  // valid within one step
+    unsigned body_generation_ = 0;      // the world's body generation when body_ was looked for
+    const Node* body_parent_ = nullptr; // and our node's parent then
     vec3 heading_{0.0f};                // f of the last grounded step
     float extension_ = -1.0f;           // current travel (m); below 0: not yet probed
     float omega_ = 0.0f;                // rad/s
