@@ -193,13 +193,14 @@ TEST(Bounds, EveryYardHoldsAVehicleAtFullThrottle) {
         {"crane_yard", "Switchboard/CarrierEngine", "Carrier", KeyCode::D, 70},
         {"drive_yard", "Switchboard/TruckEngine", "Truck", KeyCode::A, 100},
         {"drive_yard", "Switchboard/CarrierEngine", "CraneCarrier", KeyCode::None, 100},
+        {"cargo_yard", nullptr, "Truck", KeyCode::D, 100}, // its engine runs from the start
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " " + c.vehicle);
         Yard y;
         y.load(c.scene);
         y.step();
-        y.click(c.button);
+        if (c.button) y.click(c.button);
         y.seconds(1);
         engine::Node& v = y.object(c.vehicle).node();
         y.hold(KeyCode::W);
