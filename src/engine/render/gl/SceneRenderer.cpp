@@ -56,7 +56,6 @@ bool SceneRenderer::init(std::string& error) {
         return false;
     meshes_.create();
     textures_.create();
-    shadow_map_.create();
     sky_cube_.create();
     glGenVertexArrays(1, &empty_vao_);
     std::string font_error;
@@ -94,6 +93,7 @@ void SceneRenderer::render(Scene* scene, int width, int height) {
     lights_.gather(*scene, v.eye, v.forward);
     shadows_ = g.shadows() && lights_.sun && lights_.sun->shadows;
     if (shadows_) draw_shadow_map(*scene, v);
+    else shadow_map_.release(); // nothing held while shadows are off
     prepare_sky(look);
     target_.begin(w, h);
     glClearColor(0, 0, 0, 1);
@@ -137,6 +137,7 @@ void SceneRenderer::use_surface(const DrawValues& d, bool shadowed, std::uint32_
 }
 
 void SceneRenderer::draw_shadow_map(Scene& scene, const View& v) {
+    shadow_map_.create();
     mat4 light_view_projection = shadow_map_.place(v.eye + v.forward * (ShadowMap::kHalfExtent * 0.6f), lights_.to_sun);
     shadow_map_.begin();
     glEnable(GL_DEPTH_TEST);
@@ -151,6 +152,7 @@ void SceneRenderer::draw_shadow_map(Scene& scene, const View& v) {
         mat4 model = r->node().world_matrix();
         float radius = bounding_radius(r->mesh) * max_scale(r->node());
         if (!shadow_map_.covers(vec3(model[3]), radius)) continue;
+        shadow_map_.add_caster(vec3(model[3]), radius);
         if (r->mesh == MeshShape::Plane) glDisable(GL_CULL_FACE); // one-sided: it casts from either side
         else glEnable(GL_CULL_FACE);
         glFrontFace(glm::determinant(glm::mat3(model)) < 0.0f ? GL_CCW : GL_CW);
@@ -197,7 +199,7 @@ void SceneRenderer::draw_meshes(Scene& scene, const View& v) {
 }
 
 void SceneRenderer::draw_mesh(MeshShape shape, const DrawValues& d, vec3 centre, float radius, const View& v) {
-    use_surface(d, shadows_ && shadow_map_.covers(centre, radius), lights_.reaching(centre, radius));
+    use_surface(d, shadows_ && shadow_map_.may_shade(centre, radius), lights_.reaching(centre, radius));
     meshes_.get(shape, v.pixel_radius(centre, radius), kOutlinePixels).draw();
 }
 
@@ -223,7 +225,7 @@ void SceneRenderer::draw_plane(const mat4& model, const DrawValues& d, float sca
             draw_run();
             continue;
         }
-        bool shadowed = shadows_ && shadow_map_.covers(centre, tile_radius);
+        bool shadowed = shadows_ && shadow_map_.may_shade(centre, tile_radius);
         std::uint32_t lamps = lights_.reaching(centre, tile_radius);
         if (run.count > 0 && (shadowed != run.shadowed || lamps != run.lamps)) draw_run();
         if (run.count == 0) run = {t, 0, shadowed, lamps};

@@ -224,21 +224,22 @@ void main() {
 }
 )";
 
-// Finds the direction of an edge from the brightness of the four diagonal neighbours (each a
-// filtered lookup between four pixels) and blends along it: two lookups near the pixel, two
-// further out when they stay within the neighbourhood's brightness.
+// Finds the direction of an edge from the brightness of the four diagonal neighbours and
+// blends along it: two lookups near the pixel, two further out when they stay within the
+// neighbourhood's brightness. The neighbours are read unfiltered (several times cheaper than a
+// filtered lookup on a software rasteriser); only the blend lookups filter.
 const char* const kEdgeFilterFragment = R"(
 in vec2 v_uv;
 out vec4 o_color;
 uniform sampler2D u_picture;
 uniform vec2 u_texel; // one pixel of the picture, in texture coordinates
 float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+float luma_at(ivec2 p) { return luma(texelFetch(u_picture, p, 0).rgb); }
 void main() {
-    vec3 centre = texture(u_picture, v_uv).rgb;
-    float nw = luma(texture(u_picture, v_uv + vec2(-0.5, -0.5) * u_texel).rgb);
-    float ne = luma(texture(u_picture, v_uv + vec2(0.5, -0.5) * u_texel).rgb);
-    float sw = luma(texture(u_picture, v_uv + vec2(-0.5, 0.5) * u_texel).rgb);
-    float se = luma(texture(u_picture, v_uv + vec2(0.5, 0.5) * u_texel).rgb);
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    vec3 centre = texelFetch(u_picture, p, 0).rgb;
+    float nw = luma_at(p + ivec2(-1, -1)), ne = luma_at(p + ivec2(1, -1));
+    float sw = luma_at(p + ivec2(-1, 1)), se = luma_at(p + ivec2(1, 1));
     float m = luma(centre);
     float lo = min(m, min(min(nw, ne), min(sw, se))), hi = max(m, max(max(nw, ne), max(sw, se)));
     vec2 dir = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
