@@ -2,11 +2,12 @@
 
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
 
 namespace engine {
 namespace {
 
-const char* const kVertex = R"(
+const char* const kVertex = R"(#version 330 core
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
@@ -21,7 +22,7 @@ void main() {
 )";
 
 // The atlas holds coverage only; shapes use its white texel.
-const char* const kFragment = R"(
+const char* const kFragment = R"(#version 330 core
 in vec2 v_uv;
 in vec4 v_color;
 out vec4 o_color;
@@ -29,17 +30,52 @@ uniform sampler2D u_font;
 void main() { o_color = vec4(v_color.rgb, v_color.a * texture(u_font, v_uv).r); }
 )";
 
+/// A compiled shader of `kind`, or 0 with the compiler's log in `error`.
+GLuint compile(GLenum kind, const char* source, std::string& error) {
+    GLuint s = glCreateShader(kind);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (ok) return s;
+    char log[1024] = {};
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    error = log;
+    glDeleteShader(s);
+    return 0;
+}
+
 } // namespace
 
 UiRenderer::~UiRenderer() {
+    if (program_) glDeleteProgram(program_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (ebo_) glDeleteBuffers(1, &ebo_);
     if (font_) glDeleteTextures(1, &font_);
 }
 
+bool UiRenderer::build_program(std::string& error) {
+    GLuint vs = compile(GL_VERTEX_SHADER, kVertex, error), fs = vs ? compile(GL_FRAGMENT_SHADER, kFragment, error) : 0;
+    if (fs) {
+        program_ = glCreateProgram();
+        glAttachShader(program_, vs);
+        glAttachShader(program_, fs);
+        glLinkProgram(program_);
+    }
+    if (vs) glDeleteShader(vs);
+    if (fs) glDeleteShader(fs);
+    GLint linked = 0;
+    if (program_) glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+    if (!linked) return error = "UI shader: " + error, false;
+    projection_ = glGetUniformLocation(program_, "u_projection");
+    glUseProgram(program_);
+    glUniform1i(glGetUniformLocation(program_, "u_font"), 0);
+    return true;
+}
+
 bool UiRenderer::init(ImFontAtlas& atlas, std::string& error) {
-    if (!program_.build("ui", kVertex, kFragment, error)) return false;
+    if (!build_program(error)) return false;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ebo_);
@@ -82,10 +118,10 @@ void UiRenderer::set_state(const ImDrawData& data, int width, int height) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_SCISSOR_TEST);
-    program_.use();
+    glUseProgram(program_);
     ImVec2 lo = data.DisplayPos, hi{data.DisplayPos.x + data.DisplaySize.x, data.DisplayPos.y + data.DisplaySize.y};
-    program_.set("u_projection", glm::orthoRH_NO(lo.x, hi.x, hi.y, lo.y, -1.0f, 1.0f)); // y down, as ImGui's
-    program_.set("u_font", 0);
+    glm::mat4 projection = glm::orthoRH_NO(lo.x, hi.x, hi.y, lo.y, -1.0f, 1.0f); // y down, as ImGui's
+    glUniformMatrix4fv(projection_, 1, GL_FALSE, glm::value_ptr(projection));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, font_);
     glBindVertexArray(vao_);

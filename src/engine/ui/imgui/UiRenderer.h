@@ -6,7 +6,10 @@
 #include <imgui.h>
 #include <string>
 
-#include "engine/render/gl/ShaderProgram.h"
+#ifndef GL_GLEXT_PROTOTYPES
+#define GL_GLEXT_PROTOTYPES 1 // Mesa's libGL exports every core function: no loader
+#endif
+#include <GL/glcorearb.h>
 
 namespace engine {
 
@@ -24,11 +27,12 @@ public:
     void draw(const ImDrawData& data, int width, int height);
 
 private:
+    bool build_program(std::string& error);
     void upload_font(ImFontAtlas& atlas);
     void set_state(const ImDrawData& data, int width, int height);
 
-    gl::ShaderProgram program_;
-    GLuint vao_ = 0, vbo_ = 0, ebo_ = 0, font_ = 0;
+    GLuint program_ = 0, vao_ = 0, vbo_ = 0, ebo_ = 0, font_ = 0;
+    GLint projection_ = -1; ///< location of u_projection
 };
 
 } // namespace engine
