@@ -41,6 +41,8 @@ public:
     TextureKind texture = TextureKind::None; ///< main texture
     vec2 textureOffset{0.0f};            ///< main texture offset, in texture repeats
     vec2 textureScale{1.0f};             ///< main texture tiling, repeats per mesh UV unit
+    float metallic = 0.0f;               ///< 0 (paint, plastic, ground) .. 1 (bare metal)
+    float roughness = 0.6f;              ///< 0 (mirror) .. 1 (chalk)
     std::optional<SkyLook> sky;          ///< set on sky materials: the look drawn behind the scene
 
     void enable_keyword(std::string_view keyword) { keywords_.emplace(keyword); }

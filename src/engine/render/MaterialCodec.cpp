@@ -36,10 +36,12 @@ bool read_one(Material& m, const std::string& key, const json& v, LoadContext& c
     if (key == "texture") return read_key(m.texture, "texture", v, ctx, err);
     if (key == "tiling") return read_key(m.textureScale, "tiling", v, ctx, err);
     if (key == "offset") return read_key(m.textureOffset, "offset", v, ctx, err);
+    if (key == "metallic") return read_key(m.metallic, "metallic", v, ctx, err);
+    if (key == "roughness") return read_key(m.roughness, "roughness", v, ctx, err);
     if (key == "keywords") return read_keywords(m, v, err);
     if (key == "sky") return read_sky(m, v, ctx, err);
     err = "unknown material key \"" + key +
-          "\" (a material has color, emission, keywords, texture, tiling, offset, name and sky)";
+          "\" (a material has color, emission, keywords, texture, tiling, offset, metallic, roughness, name and sky)";
     return false;
 }
 
@@ -77,7 +79,9 @@ json write_material_keys(const Material& m) {
               {"keywords", m.keywords()},
               {"texture", FieldCodec<TextureKind>::write(m.texture)},
               {"tiling", FieldCodec<vec2>::write(m.textureScale)},
-              {"offset", FieldCodec<vec2>::write(m.textureOffset)}};
+              {"offset", FieldCodec<vec2>::write(m.textureOffset)},
+              {"metallic", m.metallic},
+              {"roughness", m.roughness}};
     if (m.sky) j["sky"] = FieldCodec<SkyLook>::write(*m.sky);
     return j;
 }

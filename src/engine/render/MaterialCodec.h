@@ -1,7 +1,8 @@
 #pragma once
 // Materials in scene files, wherever a field or the "material" key takes one:
 //   {"color": "#d0a020", "emission": "#ffe0a0", "keywords": ["_EMISSION"],
-//    "texture": "checker", "tiling": [4, 4], "offset": [0, 0.5], "name": "lamp", "sky": "sunset"}
+//    "texture": "checker", "tiling": [4, 4], "offset": [0, 0.5], "metallic": 0, "roughness": 0.6,
+//    "name": "lamp", "sky": "sunset"}
 //                            a new material (every key optional)
 //   "lamp"                   the scene's named material (settings.materials) or a built-in
 //                            sky material ("sky/clear", "sky/sunset", "sky/overcast")

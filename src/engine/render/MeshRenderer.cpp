@@ -6,6 +6,7 @@ namespace engine {
 
 void MeshRenderer::describe(TypeBuilder<MeshRenderer>& t) {
     t.field("mesh", &MeshRenderer::mesh);
+    t.field("model", &MeshRenderer::model);
     t.field("material", &MeshRenderer::material_);
     t.field("castShadows", &MeshRenderer::castShadows);
 }

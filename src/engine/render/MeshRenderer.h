@@ -1,7 +1,9 @@
 #pragma once
-// Draws a primitive mesh with the node's pose and scale, in its material.
+// Draws a primitive mesh, or a model (or one node of a model), with the node's pose and scale,
+// in its material.
 #include <utility>
 
+#include "engine/render/ModelRef.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Registry.h"
 
@@ -19,7 +21,8 @@ template <> struct EnumNames<MeshShape> {
 
 class MeshRenderer : public Renderer {
 public:
-    MeshShape mesh = MeshShape::Box; ///< which primitive is drawn
+    MeshShape mesh = MeshShape::Box; ///< which primitive is drawn (when no model is)
+    ModelRef model;                  ///< the model drawn instead of the primitive, when set
     bool castShadows = true;         ///< whether it darkens what lies behind it from the sun
 
     static void describe(TypeBuilder<MeshRenderer>& t);

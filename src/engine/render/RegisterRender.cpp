@@ -19,11 +19,16 @@ MeshRenderer& mesh_renderer_of(SceneObject& o) {
     return r ? *r : o.add_component<MeshRenderer>();
 }
 
-/// "mesh": "box" gives the object a mesh renderer drawing that primitive.
+/// "mesh": "box" gives the object a mesh renderer drawing that primitive; "mesh": "crate" or
+/// "truck_tractor#cab" one drawing that model or model node.
 bool mesh_key(SceneObject& o, const json& j, LoadContext& ctx, std::string& err) {
     MeshShape shape{};
-    if (!FieldCodec<MeshShape>::read(shape, j, ctx, err)) return false;
-    mesh_renderer_of(o).mesh = shape;
+    if (FieldCodec<MeshShape>::read(shape, j, ctx, err)) return mesh_renderer_of(o).mesh = shape, true;
+    if (!j.is_string()) return false;
+    std::string primitive_err = err;
+    ModelRef model;
+    if (!FieldCodec<ModelRef>::read(model, j, ctx, err)) return err = primitive_err + ", nor a model: " + err, false;
+    mesh_renderer_of(o).model = std::move(model);
     return true;
 }
 

@@ -15,12 +15,14 @@ class SceneObject;
 class Node;
 class Component;
 class Registry;
+class ContentDir;
 
 struct LoadContext {
     Scene& scene;
     const Registry& registry;
     Node* base = nullptr;   ///< relative paths start here; nullptr: the scene top
     std::string file;       ///< for error messages
+    const ContentDir* content = nullptr; ///< the content folder (models); nullptr: the default one
 
     bool resolve_object(const nlohmann::json& j, SceneObject*& out, std::string& err) const;
     /// `accepts` says whether a component fits the field's type.

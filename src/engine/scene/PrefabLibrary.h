@@ -19,6 +19,8 @@ public:
     const nlohmann::json* get(std::string_view name, std::string& error);
     /// The file prefab `name` is read from ("" when the name is not a content name).
     std::string file_of(std::string_view name) const;
+    /// The content folder the prefabs are read from.
+    const ContentDir& content() const { return content_; }
 
 private:
     ContentDir content_;

@@ -73,7 +73,9 @@ struct SceneBuild {
     /// Records the first error; always returns false.
     bool fail(const Where& where, std::string_view reason);
     /// What a field or shorthand reader needs to resolve references written at `where`.
-    LoadContext context(Node* base, const Where& where) const { return {scene, registry, base, where.file}; }
+    LoadContext context(Node* base, const Where& where) const {
+        return {scene, registry, base, where.file, &prefabs.content()};
+    }
 };
 
 } // namespace engine

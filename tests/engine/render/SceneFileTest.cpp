@@ -35,6 +35,17 @@ TEST(RenderSceneFile, MeshAndMaterialKeysMakeAMeshRenderer) {
     EXPECT_EQ(l.scene->find("Crate")->components().size(), 1u); // both keys share one renderer
 }
 
+TEST(RenderSceneFile, MeshKeyNamesAModelOrANodeOfOne) {
+    Load l(R"({"objects": [{"name": "Cab", "mesh": "truck_tractor#cab", "material": {"color": "#b3261e"}},
+                           {"name": "Crate", "components": [{"type": "MeshRenderer", "model": "crate"}]}]})");
+    ASSERT_TRUE(l.scene) << l.error;
+    auto* cab = l.get<engine::MeshRenderer>("Cab");
+    ASSERT_TRUE(cab->model);
+    EXPECT_EQ(cab->model.model->nodes()[static_cast<std::size_t>(cab->model.node)].name, "cab");
+    EXPECT_EQ(cab->material().color, (engine::Color{0xb3 / 255.0f, 0x26 / 255.0f, 0x1e / 255.0f, 1.0f}));
+    EXPECT_EQ(l.get<engine::MeshRenderer>("Crate")->model.node, -1); // the whole model
+}
+
 TEST(RenderSceneFile, EveryRenderComponentReadsItsFieldTable) {
     Load ok(R"({"objects": [
         {"name": "Cam", "components": [{"type": "Camera", "fieldOfView": 50, "nearClipPlane": 0.1, "farClipPlane": 500, "depth": 2}]},
@@ -61,6 +72,8 @@ TEST(RenderSceneFile, BadValuesNameTheFieldAndTheReason) {
     struct Case { const char* object; const char* reason; };
     const Case cases[] = {
         {R"({"name": "A", "mesh": "teapot"})", "expected one of"},
+        {R"({"name": "A", "mesh": "teapot"})", "nor a model: no model \"teapot\""},
+        {R"({"name": "A", "mesh": "crate#lid"})", "has no node \"lid\""},
         {R"({"name": "A", "mesh": "box", "material": {"texture": 3}})", "texture"},
         {R"({"name": "A", "components": [{"type": "LineRenderer", "positions": [[0, 0]]}]})", "positions"},
         {R"({"name": "A", "components": [{"type": "TextMesh", "anchor": "middle"}]})", "anchor"},

@@ -4,13 +4,13 @@
 
 namespace engine::gl {
 
-DrawValues::DrawValues(const mat4& model, const glm::mat3& normal_matrix, vec4 uv_transform, vec3 albedo, float layer,
-                       vec3 emission) {
+DrawValues::DrawValues(const mat4& model, const glm::mat3& normal_matrix, const SurfaceLook& look) {
     for (int c = 0; c < 4; ++c) packed[static_cast<std::size_t>(c)] = model[c];
     for (int c = 0; c < 3; ++c) packed[static_cast<std::size_t>(4 + c)] = vec4(normal_matrix[c], 0.0f);
-    packed[7] = uv_transform;
-    packed[8] = vec4(albedo, layer);
-    packed[9] = vec4(emission, 0.0f);
+    packed[7] = look.uv_transform;
+    packed[8] = vec4(look.albedo, look.layer);
+    packed[9] = vec4(look.emission, 0.0f);
+    packed[10] = vec4(look.metallic, look.roughness, 0.0f, 0.0f);
 }
 
 void DrawValues::apply(ShaderProgram& p) const {

@@ -8,12 +8,21 @@
 
 namespace engine::gl {
 
-struct DrawValues {
-    std::array<vec4, 10> packed{};
+/// How a surface looks in one draw.
+struct SurfaceLook {
+    vec4 uv_transform{1.0f, 1.0f, 0.0f, 0.0f}; ///< texture tiling (xy) and offset (zw)
+    vec3 albedo{1.0f};                         ///< linear
+    float layer = 0.0f;                        ///< texture layer
+    vec3 emission{0.0f};                       ///< linear; zero while off
+    float metallic = 0.0f;                     ///< 0..1
+    float roughness = 0.6f;                    ///< 0..1
+};
 
-    /// A draw of `model` (normals turned by `normal_matrix`) with linear `albedo`, texture
-    /// `layer` placed by `uv_transform` (tiling xy, offset zw) and linear `emission`.
-    DrawValues(const mat4& model, const glm::mat3& normal_matrix, vec4 uv_transform, vec3 albedo, float layer, vec3 emission);
+struct DrawValues {
+    std::array<vec4, 11> packed{};
+
+    /// A draw of `model` (normals turned by `normal_matrix`) looking like `look`.
+    DrawValues(const mat4& model, const glm::mat3& normal_matrix, const SurfaceLook& look);
     /// Sets u_draw of `program` (in use).
     void apply(ShaderProgram& program) const;
 };

@@ -25,6 +25,7 @@ void GpuMesh::create() {
     attribute(0, 3, offsetof(Vertex, position));
     attribute(1, 3, offsetof(Vertex, normal));
     attribute(2, 2, offsetof(Vertex, uv));
+    attribute(3, 1, offsetof(Vertex, occlusion));
 }
 
 void GpuMesh::upload(const MeshData& data, bool dynamic) {

@@ -1,5 +1,6 @@
 #pragma once
-// A mesh on the GPU: vertex array with positions (0), normals (1) and texture coordinates (2).
+// A mesh on the GPU: vertex array with positions (0), normals (1), texture coordinates (2) and
+// baked sky occlusion (3).
 // Static meshes are uploaded once; dynamic ones (ribbons, text) are refilled every frame.
 #include <utility>
 

@@ -7,14 +7,11 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshVertex.h"
 
 namespace engine::gl {
 
-struct Vertex {
-    vec3 position;
-    vec3 normal;
-    vec2 uv;
-};
+using Vertex = MeshVertex;
 
 struct MeshData {
     std::vector<Vertex> vertices;

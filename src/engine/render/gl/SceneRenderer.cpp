@@ -56,7 +56,6 @@ bool SceneRenderer::init(std::string& error) {
         return false;
     meshes_.create();
     textures_.create();
-    shadow_map_.create();
     sky_cube_.create();
     glGenVertexArrays(1, &empty_vao_);
     std::string font_error;
@@ -94,6 +93,7 @@ void SceneRenderer::render(Scene* scene, int width, int height) {
     lights_.gather(*scene, v.eye, v.forward);
     shadows_ = g.shadows() && lights_.sun && lights_.sun->shadows;
     if (shadows_) draw_shadow_map(*scene, v);
+    else shadow_map_.release(); // nothing held while shadows are off
     prepare_sky(look);
     target_.begin(w, h);
     glClearColor(0, 0, 0, 1);
@@ -137,6 +137,7 @@ void SceneRenderer::use_surface(const DrawValues& d, bool shadowed, std::uint32_
 }
 
 void SceneRenderer::draw_shadow_map(Scene& scene, const View& v) {
+    shadow_map_.create();
     mat4 light_view_projection = shadow_map_.place(v.eye + v.forward * (ShadowMap::kHalfExtent * 0.6f), lights_.to_sun);
     shadow_map_.begin();
     glEnable(GL_DEPTH_TEST);
@@ -149,8 +150,13 @@ void SceneRenderer::draw_shadow_map(Scene& scene, const View& v) {
     for (MeshRenderer* r : scene.components_of<MeshRenderer>()) {
         if (!r->enabled() || !r->castShadows) continue;
         mat4 model = r->node().world_matrix();
-        float radius = bounding_radius(r->mesh) * max_scale(r->node());
+        float radius = radius_of(*r) * max_scale(r->node());
         if (!shadow_map_.covers(vec3(model[3]), radius)) continue;
+        shadow_map_.add_caster(vec3(model[3]), radius);
+        if (r->model) {
+            cast_model_shadow(models_.get(r->model), model);
+            continue;
+        }
         if (r->mesh == MeshShape::Plane) glDisable(GL_CULL_FACE); // one-sided: it casts from either side
         else glEnable(GL_CULL_FACE);
         glFrontFace(glm::determinant(glm::mat3(model)) < 0.0f ? GL_CCW : GL_CW);
@@ -160,6 +166,20 @@ void SceneRenderer::draw_shadow_map(Scene& scene, const View& v) {
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glFrontFace(GL_CW);
+}
+
+void SceneRenderer::cast_model_shadow(const ModelMeshes::Node& node, const mat4& model) {
+    glEnable(GL_CULL_FACE);
+    for (const ModelMeshes::Drawn& d : node.parts) {
+        mat4 m = model * d.transform;
+        glFrontFace(glm::determinant(glm::mat3(m)) < 0.0f ? GL_CCW : GL_CW);
+        depth_.set("u_model", m);
+        d.mesh->draw();
+    }
+}
+
+float SceneRenderer::radius_of(const MeshRenderer& r) {
+    return r.model ? models_.get(r.model).radius : bounding_radius(r.mesh);
 }
 
 void SceneRenderer::sort_meshes(Scene& scene, const View& v) {
@@ -183,7 +203,12 @@ void SceneRenderer::draw_meshes(Scene& scene, const View& v) {
     for (auto& [key, r] : order_) {
         mat4 model = r->node().world_matrix();
         float scale = max_scale(r->node());
-        if (!frustum.sees(vec3(model[3]), bounding_radius(r->mesh) * scale)) continue;
+        if (!frustum.sees(vec3(model[3]), radius_of(*r) * scale)) continue;
+        if (r->model) {
+            draw_model(*r, model, scale);
+            ++drawn_meshes_;
+            continue;
+        }
         glm::mat3 linear(model);
         float det = glm::determinant(linear);
         if (std::fabs(det) < 1e-12f) continue; // scaled flat to nothing: nothing to see, and no normals
@@ -197,8 +222,26 @@ void SceneRenderer::draw_meshes(Scene& scene, const View& v) {
 }
 
 void SceneRenderer::draw_mesh(MeshShape shape, const DrawValues& d, vec3 centre, float radius, const View& v) {
-    use_surface(d, shadows_ && shadow_map_.covers(centre, radius), lights_.reaching(centre, radius));
+    use_surface(d, shadows_ && shadow_map_.may_shade(centre, radius), lights_.reaching(centre, radius));
     meshes_.get(shape, v.pixel_radius(centre, radius), kOutlinePixels).draw();
+}
+
+void SceneRenderer::draw_model(const MeshRenderer& r, const mat4& model, float scale) {
+    const ModelMeshes::Node& node = models_.get(r.model);
+    vec3 centre(model[3]);
+    float radius = node.radius * scale;
+    bool shadowed = shadows_ && shadow_map_.may_shade(centre, radius);
+    std::uint32_t lamps = lights_.reaching(centre, radius);
+    for (const ModelMeshes::Drawn& d : node.parts) {
+        mat4 m = model * d.transform;
+        glm::mat3 linear(m);
+        float det = glm::determinant(linear);
+        if (std::fabs(det) < 1e-12f) continue;
+        glFrontFace(det < 0.0f ? GL_CCW : GL_CW);
+        use_surface(DrawValues(m, glm::transpose(glm::inverse(linear)), part_look(*d.material, r.shared_material().get())),
+                    shadowed, lamps);
+        d.mesh->draw();
+    }
 }
 
 void SceneRenderer::draw_plane(const mat4& model, const DrawValues& d, float scale, const Frustum& frustum) {
@@ -223,7 +266,7 @@ void SceneRenderer::draw_plane(const mat4& model, const DrawValues& d, float sca
             draw_run();
             continue;
         }
-        bool shadowed = shadows_ && shadow_map_.covers(centre, tile_radius);
+        bool shadowed = shadows_ && shadow_map_.may_shade(centre, tile_radius);
         std::uint32_t lamps = lights_.reaching(centre, tile_radius);
         if (run.count > 0 && (shadowed != run.shadowed || lamps != run.lamps)) draw_run();
         if (run.count == 0) run = {t, 0, shadowed, lamps};
@@ -232,11 +275,27 @@ void SceneRenderer::draw_plane(const mat4& model, const DrawValues& d, float sca
     draw_run();
 }
 
-DrawValues SceneRenderer::material_values(const mat4& model, const glm::mat3& normal_matrix, const Material* material) {
+SurfaceLook SceneRenderer::material_look(const Material* material) {
     static const Material plain;
     const Material& m = material ? *material : plain;
-    return {model, normal_matrix, vec4(m.textureScale, m.textureOffset), rgb(m.color), ProceduralTextures::layer(m.texture),
-            m.emits() ? rgb(m.emissionColor) : vec3(0.0f)};
+    return {vec4(m.textureScale, m.textureOffset), rgb(m.color), ProceduralTextures::layer(m.texture),
+            m.emits() ? rgb(m.emissionColor) : vec3(0.0f), m.metallic, m.roughness};
+}
+
+SurfaceLook SceneRenderer::part_look(const Model::Material& part, const Material* renderer_material) {
+    if (part.paint && renderer_material) {
+        SurfaceLook look = material_look(renderer_material);
+        look.metallic = part.metallic, look.roughness = part.roughness; // the paint's finish is the model's
+        return look;
+    }
+    SurfaceLook look;
+    look.albedo = part.base_color, look.emission = part.emission;
+    look.metallic = part.metallic, look.roughness = part.roughness;
+    return look;
+}
+
+DrawValues SceneRenderer::material_values(const mat4& model, const glm::mat3& normal_matrix, const Material* material) {
+    return {model, normal_matrix, material_look(material)};
 }
 
 void SceneRenderer::draw_lines(Scene& scene, const View& v) {
@@ -264,7 +323,9 @@ void SceneRenderer::draw_texts(Scene& scene) {
         if (!t->enabled() || t->text.empty()) continue;
         scratch_.vertices.clear(), scratch_.indices.clear();
         font_.layout(t->text, t->characterSize, t->anchor, scratch_);
-        DrawValues(t->node().world_matrix(), glm::mat3(1.0f), vec4(1, 1, 0, 0), rgb(t->color), 0.0f, vec3(0.0f)).apply(text_);
+        SurfaceLook look;
+        look.albedo = rgb(t->color);
+        DrawValues(t->node().world_matrix(), glm::mat3(1.0f), look).apply(text_);
         dynamic_.upload(scratch_, true);
         dynamic_.draw();
     }

@@ -17,6 +17,7 @@
 #include "engine/render/gl/FrameLights.h"
 #include "engine/render/gl/FrameTarget.h"
 #include "engine/render/gl/GpuMesh.h"
+#include "engine/render/gl/ModelMeshes.h"
 #include "engine/render/gl/ProceduralTextures.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/gl/ShadowMap.h"
@@ -88,8 +89,17 @@ private:
     /// Re-bakes the sky cube when the scene's sky or sun changed since the last bake.
     void prepare_sky(const Look& look);
     void draw_sky(const Look& look, const View& v);
+    /// The look of a surface of `material` (nullptr: plain white).
+    static SurfaceLook material_look(const Material* material);
+    /// The look of a model part of `part`, drawn by a renderer holding `renderer_material`.
+    static SurfaceLook part_look(const Model::Material& part, const Material* renderer_material);
     /// The draw's values for a surface of `material` (nullptr: plain white).
     static DrawValues material_values(const mat4& model, const glm::mat3& normal_matrix, const Material* material);
+    /// Radius of a sphere about the renderer's node holding what it draws, at scale 1.
+    float radius_of(const MeshRenderer& r);
+    /// Draws the model (node) of `r` placed by `model`, whose largest scale factor is `scale`.
+    void draw_model(const MeshRenderer& r, const mat4& model, float scale);
+    void cast_model_shadow(const ModelMeshes::Node& node, const mat4& model);
     /// Draws a mesh other than a plane within a sphere at `centre` of `radius`.
     void draw_mesh(MeshShape shape, const DrawValues& d, vec3 centre, float radius, const View& v);
     /// Draws a plane of `model` (scaled by up to `scale`).
@@ -104,6 +114,7 @@ private:
     SurfacePrograms surfaces_;
     ShaderProgram text_, depth_, sky_, sky_bake_;
     ShapeMeshes meshes_;
+    ModelMeshes models_;
     GpuMesh dynamic_;
     MeshData scratch_;
     ProceduralTextures textures_;

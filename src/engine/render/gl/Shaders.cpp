@@ -28,15 +28,17 @@ vec3 fogged(vec3 color, vec3 world) {
 /// software GL spends more on each uniform call, and on each stage whose uniforms change, than
 /// on the values): model matrix columns 0-3, normal matrix columns 4-6, texture tiling (xy) and
 /// offset (zw) 7, albedo (rgb, linear) and texture layer (a) 8, emission (rgb, linear; zero
-/// while off) 9. The vertex stage hands the material on to the pixels as flat values. Matches
-/// DrawValues.
+/// while off) 9, metallic and roughness 10. The vertex stage hands the material on to the
+/// pixels as flat values. Matches DrawValues.
 const char* const kDrawValues = R"(
-uniform vec4 u_draw[10];
+uniform vec4 u_draw[11];
 out vec3 v_world;
 out vec3 v_normal;
 out vec2 v_uv;
+out float v_occlusion;
 flat out vec4 v_albedo_layer;
 flat out vec3 v_emission;
+flat out vec2 v_metal_rough;
 )";
 
 } // namespace
@@ -45,26 +47,35 @@ const std::string kSurfaceVertex = std::string(kDrawValues) + R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
+layout(location = 3) in float a_occlusion;
 uniform mat4 u_view_proj;
 void main() {
     vec4 world = mat4(u_draw[0], u_draw[1], u_draw[2], u_draw[3]) * vec4(a_position, 1.0);
     v_world = world.xyz;
     v_normal = mat3(u_draw[4].xyz, u_draw[5].xyz, u_draw[6].xyz) * a_normal;
     v_uv = a_uv * u_draw[7].xy + u_draw[7].zw;
+    v_occlusion = a_occlusion;
     v_albedo_layer = u_draw[8];
     v_emission = u_draw[9].rgb;
+    v_metal_rough = u_draw[10].xy;
     gl_Position = u_view_proj * world;
 }
 )";
 
 // LAMPS (lamp slots) and SHADOWS (0 or 1) are defined in front of this source. A software
 // rasteriser runs every branch and every loop turn for all pixels, so neither is a uniform.
+// Metallic-roughness shading: diffuse plus a GGX highlight for the sun and the lamps, the sky's
+// light from above and the ground's from below as the ambient term (diffuse, and a reflection
+// of the sky weighted by a fitted curve of the environment's response), both darkened by the
+// model's baked occlusion.
 const std::string kSurfaceFragment = std::string(kDisplay) + kFog + R"(
 in vec3 v_world;
 in vec3 v_normal;
 in vec2 v_uv;
+in float v_occlusion;
 flat in vec4 v_albedo_layer; // linear albedo, texture layer
 flat in vec3 v_emission;     // linear
+flat in vec2 v_metal_rough;  // metallic, perceptual roughness
 out vec4 o_color;
 uniform sampler2DArray u_texture;
 uniform vec3 u_sun_dir;       // towards the sun
@@ -72,13 +83,31 @@ uniform vec3 u_sun_color;     // linear, times intensity
 uniform vec3 u_ambient_up;
 uniform vec3 u_ambient_down;
 
-vec3 shade(vec3 n, vec3 v, vec3 l, vec3 radiance, vec3 albedo) {
-    float ndl = max(dot(n, l), 0.0);
-    vec3 h = normalize(l + v);
-    // Blinn-Phong lobe of exponent 48 by squaring: far cheaper than pow() on a software rasteriser.
-    float x = max(dot(n, h), 0.0), x2 = x * x, x4 = x2 * x2, x16 = x4 * x4 * x4 * x4;
-    float spec = x16 * x16 * x16 * 0.35;
-    return radiance * ndl * (albedo + vec3(spec));
+struct Surface {
+    vec3 n, v;
+    vec3 diffuse, f0;
+    float a2;   // roughness to the fourth power (GGX's alpha squared)
+    float norm; // 4 alpha + 2
+};
+
+vec3 shade(Surface s, vec3 l, vec3 radiance) {
+    vec3 h = normalize(l + s.v);
+    float ndl = max(dot(s.n, l), 0.0), ndh = max(dot(s.n, h), 0.0), ldh = max(dot(l, h), 0.0);
+    float d = ndh * ndh * (s.a2 - 1.0) + 1.00001;
+    float spec = s.a2 / (d * d * max(ldh * ldh, 0.1) * s.norm);
+    return radiance * ndl * (s.diffuse + s.f0 * spec);
+}
+
+vec3 ambient(Surface s) {
+    vec3 sky_below_above = mix(u_ambient_down, u_ambient_up, s.n.y * 0.5 + 0.5);
+    vec3 r = reflect(-s.v, s.n);
+    vec3 reflected = mix(u_ambient_down, u_ambient_up * 1.3, smoothstep(-0.25, 0.35, r.y));
+    // The environment's response to roughness and angle, as a fitted curve (no lookup table).
+    float rough = sqrt(sqrt(s.a2)), ndv = max(dot(s.n, s.v), 0.0);
+    vec4 c = rough * vec4(-1.0, -0.0275, -0.572, 0.022) + vec4(1.0, 0.0425, 1.04, -0.04);
+    float a004 = min(c.x * c.x, exp2(-9.28 * ndv)) * c.x + c.y;
+    vec2 ab = vec2(-1.04, 1.04) * a004 + c.zw;
+    return (s.diffuse * sky_below_above + reflected * (s.f0 * ab.x + ab.y)) * v_occlusion;
 }
 
 #if SHADOWS
@@ -103,7 +132,7 @@ uniform vec4 u_light_pos[LAMPS];   // position, range (unused slots: no colour)
 uniform vec4 u_light_color[LAMPS]; // linear colour times intensity, type (1 point, 2 spot)
 uniform vec4 u_light_dir[LAMPS];   // direction it shines, cosine of the half cone
 
-vec3 lamp(int i, vec3 n, vec3 v, vec3 albedo) {
+vec3 lamp(int i, Surface s) {
     vec3 to_light = u_light_pos[i].xyz - v_world;
     float d = length(to_light), range = u_light_pos[i].w;
     vec3 l = to_light / max(d, 1e-4);
@@ -112,22 +141,28 @@ vec3 lamp(int i, vec3 n, vec3 v, vec3 albedo) {
     float cos_outer = u_light_dir[i].w, cos_inner = mix(cos_outer, 1.0, 0.25);
     float cone = smoothstep(cos_outer, cos_inner, dot(-l, u_light_dir[i].xyz));
     att *= mix(1.0, cone, u_light_color[i].w - 1.0); // a point light has no cone
-    return shade(n, v, l, u_light_color[i].rgb * att, albedo);
+    return shade(s, l, u_light_color[i].rgb * att);
 }
 #endif
 
 void main() {
     vec3 albedo = v_albedo_layer.rgb * texture(u_texture, vec3(v_uv, v_albedo_layer.a)).rgb;
-    vec3 n = normalize(gl_FrontFacing ? v_normal : -v_normal);
-    vec3 v = normalize(u_camera - v_world);
-    vec3 color = albedo * mix(u_ambient_down, u_ambient_up, n.y * 0.5 + 0.5);
+    float metallic = v_metal_rough.x, alpha = v_metal_rough.y * v_metal_rough.y;
+    Surface s;
+    s.n = normalize(gl_FrontFacing ? v_normal : -v_normal);
+    s.v = normalize(u_camera - v_world);
+    s.diffuse = albedo * (1.0 - metallic) * 0.96;
+    s.f0 = mix(vec3(0.04), albedo, metallic);
+    s.a2 = max(alpha * alpha, 0.002);
+    s.norm = alpha * 4.0 + 2.0;
+    vec3 color = ambient(s);
     vec3 sun = u_sun_color;
 #if SHADOWS
-    sun *= sun_visibility(n);
+    sun *= sun_visibility(s.n);
 #endif
-    color += shade(n, v, u_sun_dir, sun, albedo);
+    color += shade(s, u_sun_dir, sun);
 #if LAMPS > 0
-    for (int i = 0; i < LAMPS; ++i) color += lamp(i, n, v, albedo);
+    for (int i = 0; i < LAMPS; ++i) color += lamp(i, s);
 #endif
     o_color = vec4(sqrt(tone_map(fogged(color + v_emission, v_world))), 1.0); // gamma 2
 }
@@ -224,21 +259,22 @@ void main() {
 }
 )";
 
-// Finds the direction of an edge from the brightness of the four diagonal neighbours (each a
-// filtered lookup between four pixels) and blends along it: two lookups near the pixel, two
-// further out when they stay within the neighbourhood's brightness.
+// Finds the direction of an edge from the brightness of the four diagonal neighbours and
+// blends along it: two lookups near the pixel, two further out when they stay within the
+// neighbourhood's brightness. The neighbours are read unfiltered (several times cheaper than a
+// filtered lookup on a software rasteriser); only the blend lookups filter.
 const char* const kEdgeFilterFragment = R"(
 in vec2 v_uv;
 out vec4 o_color;
 uniform sampler2D u_picture;
 uniform vec2 u_texel; // one pixel of the picture, in texture coordinates
 float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+float luma_at(ivec2 p) { return luma(texelFetch(u_picture, p, 0).rgb); }
 void main() {
-    vec3 centre = texture(u_picture, v_uv).rgb;
-    float nw = luma(texture(u_picture, v_uv + vec2(-0.5, -0.5) * u_texel).rgb);
-    float ne = luma(texture(u_picture, v_uv + vec2(0.5, -0.5) * u_texel).rgb);
-    float sw = luma(texture(u_picture, v_uv + vec2(-0.5, 0.5) * u_texel).rgb);
-    float se = luma(texture(u_picture, v_uv + vec2(0.5, 0.5) * u_texel).rgb);
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    vec3 centre = texelFetch(u_picture, p, 0).rgb;
+    float nw = luma_at(p + ivec2(-1, -1)), ne = luma_at(p + ivec2(1, -1));
+    float sw = luma_at(p + ivec2(-1, 1)), se = luma_at(p + ivec2(1, 1));
     float m = luma(centre);
     float lo = min(m, min(min(nw, ne), min(sw, se))), hi = max(m, max(max(nw, ne), max(sw, se)));
     vec2 dir = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));

@@ -6,12 +6,16 @@
 
 namespace engine::gl {
 
-ShadowMap::~ShadowMap() {
+ShadowMap::~ShadowMap() { release(); }
+
+void ShadowMap::release() {
     if (fbo_) glDeleteFramebuffers(1, &fbo_);
     if (texture_) glDeleteTextures(1, &texture_);
+    fbo_ = texture_ = 0;
 }
 
 void ShadowMap::create() {
+    if (texture_) return;
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kSize, kSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
@@ -45,14 +49,19 @@ mat4 ShadowMap::place(vec3 focus, vec3 to_sun) {
     mat4 view_proj = proj * light_view;
     mat4 bias = glm::translate(mat4(1.0f), vec3(0.5f)) * glm::scale(mat4(1.0f), vec3(0.5f));
     lookup_ = bias * view_proj;
+    casters_.clear();
     return view_proj;
 }
 
 bool ShadowMap::covers(vec3 centre, float radius) const {
-    vec3 c = vec3(lookup_ * vec4(centre, 1.0f));
-    float r = radius / (2.0f * kHalfExtent); // in map coordinates
+    vec2 c = in_map(centre);
+    float r = in_map(radius);
     return c.x + r > 0.0f && c.x - r < 1.0f && c.y + r > 0.0f && c.y - r < 1.0f;
 }
+
+void ShadowMap::add_caster(vec3 centre, float radius) { casters_.add(in_map(centre), in_map(radius)); }
+
+bool ShadowMap::may_shade(vec3 centre, float radius) const { return casters_.touches(in_map(centre), in_map(radius)); }
 
 void ShadowMap::begin() const {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);

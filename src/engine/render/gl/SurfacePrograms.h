@@ -18,7 +18,8 @@ public:
     static constexpr std::array<int, 7> kSlots = {0, 1, 2, 4, 8, 16, 32};
     static_assert(kSlots.back() == shaders::kMaxLights);
 
-    /// Builds every variant (needs a current GL context); false with the log in `error`.
+    /// Builds the plainest variant (needs a current GL context); false with the log in `error`.
+    /// The others are built when first used.
     bool build(std::string& error);
     /// Starts a frame: no variant holds the frame's uniforms yet.
     void new_frame() { ++frame_; }
@@ -34,7 +35,11 @@ private:
     struct Variant {
         ShaderProgram program;
         std::uint64_t frame = 0; ///< frame of its last use
+        bool built = false, broken = false; ///< broken: failed to build, variant 0 stands in
     };
+    bool build_variant(std::size_t index, std::string& error);
+    /// Variant `index`, built now if it is not yet (the plainest one if that fails).
+    Variant& variant(std::size_t index);
     std::array<Variant, 2 * kSlots.size()> variants_; // without shadows, then with
     std::uint64_t frame_ = 1;
     ShaderProgram* current_ = nullptr;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <imgui_impl_opengl3.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -35,9 +34,13 @@ bool ImGuiLayer::init(SDL_Window* window, void* /*gl_context: current on this th
     io.IniFilename = nullptr; // nothing of ImGui's is saved
     io.LogFilename = nullptr;
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+    io.BackendRendererName = "boomyard";
+    io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset; // draws with a base vertex: no 64k limit
     fonts_.load(*io.Fonts);
-    if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
-        Log::write("UI: the OpenGL 3.3 renderer for the canvas could not start; the UI is not drawn");
+    std::string error;
+    if (!renderer_.emplace().init(*io.Fonts, error)) {
+        renderer_.reset();
+        Log::write("UI: the OpenGL 3.3 renderer for the canvas could not start; the UI is not drawn: " + error);
         ImGui::DestroyContext();
         return false;
     }
@@ -50,7 +53,7 @@ bool ImGuiLayer::init(SDL_Window* window, void* /*gl_context: current on this th
 void ImGuiLayer::shutdown() {
     if (!ready_) return;
     if (text_input_on_) SDL_StopTextInput();
-    ImGui_ImplOpenGL3_Shutdown();
+    renderer_.reset(); // while the GL context is still current
     ImGui::DestroyContext();
     ready_ = false;
     text_input_on_ = false;
@@ -155,7 +158,6 @@ void ImGuiLayer::begin_frame(int window_w, int window_h) {
     float seconds = static_cast<float>(now - last_counter_) / static_cast<float>(SDL_GetPerformanceFrequency());
     io.DeltaTime = std::max(1e-4f, seconds); // ImGui refuses a zero step
     last_counter_ = now;
-    ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
@@ -164,7 +166,9 @@ void ImGuiLayer::begin_frame(int window_w, int window_h) {
 void ImGuiLayer::end_frame() {
     ImGui::PopStyleVar(2);
     ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    renderer_->draw(*ImGui::GetDrawData(), w, h);
 }
 
 } // namespace engine

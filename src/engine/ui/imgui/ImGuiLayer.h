@@ -1,12 +1,15 @@
 #pragma once
 // Draws the scene's UI canvas with Dear ImGui over the rendered frame, and feeds the canvas the
 // window's pointer, touch and typing events. Only ImGui's draw lists and its OpenGL 3 renderer
-// are used: no ImGui widgets, and ImGui never touches the cursor or reads input itself.
+// are used, drawn by UiRenderer: no ImGui widgets, and ImGui never touches the cursor or reads input itself.
 #include <SDL.h>
 #include <string_view>
 
+#include <optional>
+
 #include "engine/core/Handle.h"
 #include "engine/ui/imgui/UiFonts.h"
+#include "engine/ui/imgui/UiRenderer.h"
 
 namespace engine {
 
@@ -39,6 +42,7 @@ private:
     bool text_input_on_ = false;
     Uint64 last_counter_ = 0;
     UiFonts fonts_;
+    std::optional<UiRenderer> renderer_;
     Weak<UiCanvas> canvas_;  // the canvas drawn last; events go to it
 };
 
