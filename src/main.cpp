@@ -29,6 +29,7 @@ std::filesystem::path controls_file(const engine::AppOptions& options) {
 void set_up(engine::Engine& engine, const engine::AppOptions& options, bool headless) {
     engine.set_prefs(std::make_unique<engine::Prefs>(engine::Prefs::open(options.data_dir)));
     engine.set_controls(std::make_unique<engine::Prefs>(engine::Prefs::open_file(controls_file(options))));
+    engine.set_developer_mode(options.developer);
     engine::register_audio(engine, {.mute = options.mute, .headless = headless, .wav_path = options.wav.string()});
     engine::register_config(engine, engine::ContentDir(options.content));
     register_all(engine);

@@ -11,6 +11,7 @@
 #include "game/cameras/RegisterScenery.h"
 #include "game/crane/Register.h"
 #include "game/pause/Register.h"
+#include "game/progress/Register.h"
 #include "game/vehicles/Register.h"
 #include "game/modes/RegisterModes.h"
 #include "kits/ads/Register.h"
@@ -37,4 +38,5 @@ void register_all(engine::Engine& engine) {
     game::ads::register_components(engine.registry());
     game::controls::register_components(engine.registry());
     game::pause::register_components(engine.registry());
+    game::progress::register_components(engine.registry());
 }

@@ -112,6 +112,7 @@ void add_display_options(CLI::App& app, AppOptions& o, Raw& raw) {
 
 void add_run_options(CLI::App& app, AppOptions& o, Raw& raw) {
     app.add_flag("--headless", o.headless, "No window, no GL, no sound device");
+    app.add_flag("--developer", o.developer, "Debug keys on (H deletes every saved entry, E adds a million)");
     app.add_option("--fixed-dt", o.fixed_dt, "Frame time of headless runs in seconds (default 1/60)")->check(check_frame_time);
     app.add_option("--frames", o.frames, "Stop after N frames")->check(check_count);
     app.add_option("--script", raw.script, "Scenario script to run")->check(CLI::ExistingFile);

@@ -3,7 +3,7 @@
 //   boomyard [--scene NAME | --scene-file FILE] [--level N] [--content DIR]
 //            [--windowed | --fullscreen] [--size WxH] [--quality 0..2] [--data-dir DIR] [--mute]
 //            [--wav FILE] [--headless] [--fixed-dt SECONDS] [--frames N] [--script FILE]
-//            [--screenshot FILE] [--benchmark SECONDS] [--version] [--help]
+//            [--screenshot FILE] [--benchmark SECONDS] [--developer] [--version] [--help]
 // A bad value gets a one-line error and exit code 2; --help prints the usage and exit code 0.
 #include <filesystem>
 #include <iosfwd>
@@ -39,6 +39,7 @@ struct AppOptions {
     std::filesystem::path script;          ///< --script: scenario script to run
     std::filesystem::path screenshot;      ///< --screenshot: PNG written after the frames
     double benchmark = 0;                  ///< --benchmark: seconds to run, then print the frame figures
+    bool developer = false;                ///< --developer: the game's debug keys work
 };
 
 /// Exit code for a bad command line, a bad script line or a scene that cannot load.

@@ -69,6 +69,9 @@ public:
     /// nothing else ticks. A scene load ends the pause.
     void set_paused(bool paused) { paused_ = paused; }
     bool paused() const { return paused_; }
+    /// Developer switch (--developer): the game's debug keys work only while it is on.
+    bool developer_mode() const { return developer_mode_; }
+    void set_developer_mode(bool on) { developer_mode_ = on; }
 
     void quit() { quit_requested_ = true; }
     bool quit_requested() const { return quit_requested_; }
@@ -94,6 +97,7 @@ private:
     std::string pending_load_;
     std::string last_load_error_;
     bool quit_requested_ = false;
+    bool developer_mode_ = false;
     bool holding_creates_ = false;
     bool paused_ = false;
 };
