@@ -18,6 +18,7 @@
 #include "kits/demo/Register.h"
 #include "kits/driving/RegisterControls.h"
 #include "kits/vehicle/Register.h"
+#include "kits/driving/RegisterLevel.h"
 
 // Each layer and game subsystem adds its registration here as it lands. Sound depends on the
 // run's settings (--mute, --headless, --wav), so main installs it itself.
@@ -29,6 +30,7 @@ void register_all(engine::Engine& engine) {
     kits::demo::register_components(engine.registry());
     kits::driving::register_control_components(engine.registry());
     kits::vehicle::register_components(engine.registry());
+    kits::driving::register_level_components(engine.registry());
     game::crane::register_components(engine.registry());
     game::vehicles::register_components(engine.registry());
     game::modes::register_mode_components(engine.registry());
