@@ -19,6 +19,7 @@
 #include "kits/driving/RegisterControls.h"
 #include "kits/vehicle/Register.h"
 #include "kits/driving/RegisterLevel.h"
+#include "kits/loading/Register.h"
 
 // Each layer and game subsystem adds its registration here as it lands. Sound depends on the
 // run's settings (--mute, --headless, --wav), so main installs it itself.
@@ -31,6 +32,7 @@ void register_all(engine::Engine& engine) {
     kits::driving::register_control_components(engine.registry());
     kits::vehicle::register_components(engine.registry());
     kits::driving::register_level_components(engine.registry());
+    kits::loading::register_components(engine.registry());
     game::crane::register_components(engine.registry());
     game::vehicles::register_components(engine.registry());
     game::modes::register_mode_components(engine.registry());

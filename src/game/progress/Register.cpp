@@ -2,6 +2,7 @@
 
 #include "engine/scene/Registry.h"
 #include "game/progress/LevelLoader.h"
+#include "game/progress/LevelSelect.h"
 #include "game/progress/ParkingManager.h"
 #include "game/progress/Success.h"
 #include "game/progress/T_Money.h"
@@ -12,6 +13,7 @@ namespace game::progress {
 void register_components(engine::Registry& registry) {
     registry.add<T_Money>("T_Money");
     registry.add<LevelLoader>("LevelLoader");
+    registry.add<LevelSelect>("LevelSelect");
     registry.add<ParkingManager>("ParkingManager");
     registry.add<Success>("Success");
     registry.add<Timer>("Timer");
