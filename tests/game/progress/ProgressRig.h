@@ -10,7 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ContentDir.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/runtime/SceneLoader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiCanvas.h"
 #include "register_all.h"
