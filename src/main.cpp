@@ -9,6 +9,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/GameConfig.h"
 #include "engine/runtime/SceneLoader.h"
+#include "game/progress/LevelSelect.h"
+#include "game/progress/PrefKeys.h"
 #include "register_all.h"
 #ifdef BOOMYARD_HAS_WINDOW
 #include "engine/app/sdl/WindowApp.h"
@@ -24,6 +26,12 @@ constexpr const char* kStartScene = "crane_yard";
 std::filesystem::path controls_file(const engine::AppOptions& options) {
     const bool own_folder = options.data_dir != engine::default_data_dir();
     return (own_folder ? options.data_dir : engine::default_config_dir()) / "controls.json";
+/// The scene to open: with --level N the game scene on level N (the level it shows is the saved
+/// "TruckLevelID", as when the level selection picks one), otherwise kStartScene.
+std::string start_scene(engine::Engine& engine, const engine::AppOptions& options) {
+    if (!options.level) return kStartScene;
+    game::progress::keys::TruckLevelID.write(engine.prefs(), *options.level);
+    return game::progress::LevelSelect::kGameScene;
 }
 
 void set_up(engine::Engine& engine, const engine::AppOptions& options, bool headless) {
@@ -42,7 +50,7 @@ int run_windowed(engine::Engine& engine, const engine::AppOptions& options) {
         std::cerr << "boomyard: --script runs headless only; add --headless\n";
         return engine::kExitBadInput;
     }
-    if (!engine::load_start_scene(engine, options, kStartScene)) return engine::kExitBadInput;
+    if (!engine::load_start_scene(engine, options, start_scene(engine, options))) return engine::kExitBadInput;
     engine::WindowOptions w;
     w.fullscreen = options.display == engine::DisplayMode::Fullscreen;
     if (options.size) {
@@ -79,5 +87,5 @@ int main(int argc, char** argv) {
 #ifdef BOOMYARD_HAS_WINDOW
     if (!headless) return run_windowed(engine, options);
 #endif
-    return engine::run_headless(engine, options, kStartScene, std::cout, std::cerr);
+    return engine::run_headless(engine, options, start_scene(engine, options), std::cout, std::cerr);
 }

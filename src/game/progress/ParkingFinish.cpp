@@ -63,7 +63,7 @@ void ParkingManager::keep_best_time(int level) {
 
 void ParkingManager::stop_vehicle() {
     engine::SceneObject* player = scene().find_with_tag(kits::driving::kPlayerTag);
-    if (engine::RigidBody* body = player ? player->get_component<engine::RigidBody>() : nullptr)
+    if (engine::RigidBody* body = player ? player->get_component_in_parent<engine::RigidBody>() : nullptr)
         body->set_kinematic(true);
 }
 

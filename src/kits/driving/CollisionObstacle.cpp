@@ -21,7 +21,7 @@ void CollisionObstacle::on_collision_enter(engine::Collision& hit) {
 void CollisionObstacle::fail_level() {
     find_driving_level(scene())->fail_on_collisions();
     if (engine::SceneObject* player = scene().find_with_tag(kPlayerTag))
-        if (auto* body = player->get_component<engine::RigidBody>()) body->set_kinematic(true);
+        if (auto* body = player->get_component_in_parent<engine::RigidBody>()) body->set_kinematic(true);
     keys::TotalFailed.add(prefs(), 1);
 }
 
