@@ -120,7 +120,7 @@ def hud():
         {"prefab": "elapsed_time", "name": "ElapsedTime", "position": [885, 695, 0]},
         {"prefab": "level_countdown", "name": "LevelCountdown", "position": [885, 650, 0]},
         {"prefab": "money_readout", "name": "Money", "position": [885, 605, 0]},
-        {"prefab": "parking_countdown", "name": "ParkingCountdown"},
+        {"prefab": "parking_countdown", "name": "ParkingCountdown", "position": [640, 470, 0]},
         {"name": "Collisions", "position": [885, 560, 0], "components": [
             {"type": "Image", "sprite": "rounded_rectangle", "size": [180, 40], "cornerRadius": 10,
              "color": "#1f2a38d9", "raycastTarget": False}],
