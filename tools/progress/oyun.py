@@ -139,7 +139,8 @@ def hud():
             {"type": "Image", "sprite": "circle", "size": [52, 52], "color": "#1f2a38d9"},
             {"type": "Button", "normalColor": "#ffffff", "pressedColor": "#ffc850",
              "onClick": "@HUD/HelpButton:Success.ActiveHelper"},
-            {"type": "Success"}],
+            {"type": "Success"},
+            {"type": "KeyShortcut", "key": "F1", "onPress": "@HUD/HelpButton:Success.ActiveHelper"}],
          "children": [{"name": "Label", "components": [
              {"type": "Text", "text": "?", "fontSize": 30, "color": "#f4f1e8", "size": [52, 52]}]}]},
         {"prefab": "finish_panel", "name": "FinishPanel"},

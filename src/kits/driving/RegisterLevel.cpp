@@ -3,6 +3,7 @@
 #include "kits/driving/CollisionObstacle.h"
 #include "kits/driving/Countdown.h"
 #include "kits/driving/FirstRunSetup.h"
+#include "kits/driving/KeyShortcut.h"
 #include "kits/driving/ParkingTrigger.h"
 #include "kits/driving/StatisticsPage.h"
 
@@ -13,6 +14,7 @@ void register_level_components(engine::Registry& registry) {
     registry.add<CollisionObstacle>("CollisionObstacle");
     registry.add<Countdown>("Countdown");
     registry.add<FirstRunSetup>("FirstRunSetup");
+    registry.add<KeyShortcut>("KeyShortcut");
     registry.add<StatisticsPage>("StatisticsPage");
 }
 
