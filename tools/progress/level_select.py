@@ -23,9 +23,13 @@ def image(name, sprite, pos, size, color, active=True):
     return o
 
 
+ROWS = (LEVELS + PER_ROW - 1) // PER_ROW
+HEIGHT = 130 + ROWS * 190  # the panel: title band and one band per row of buttons
+
+
 def level_button(i):
     x = -440 + (i % PER_ROW) * 220
-    y = 110 - (i // PER_ROW) * 190
+    y = HEIGHT / 2 - 120 - 95 - (i // PER_ROW) * 190
     stars = []
     for k, sx in enumerate([-40, 0, 40]):
         stars.append(image("Slot%d" % (k + 1), "star", [sx, -18, 0], [34, 34], DIM))
@@ -47,11 +51,11 @@ def panel():
     levels = range(LEVELS)
     refs = lambda part: ["@Level%d/%s" % (i, part) for i in levels]
     return {"name": "LevelSelect", "position": [640, 360, 0], "components": [
-        {"type": "Image", "sprite": "rounded_rectangle", "size": [1160, 560], "cornerRadius": 24, "color": PANEL,
+        {"type": "Image", "sprite": "rounded_rectangle", "size": [1160, HEIGHT], "cornerRadius": 24, "color": PANEL,
          "raycastTarget": False},
         {"type": "LevelSelect", "Locks": refs("Lock"), "star1Level": refs("Star1"), "star2Level": refs("Star2"),
          "star3Level": refs("Star3"), "bestTime": ["@Level%d/BestTime:Text" % i for i in levels]}],
-        "children": [text("Title", "SELECT LEVEL", 40, [0, 235, 0], [600, 60], GOLD)]
+        "children": [text("Title", "SELECT LEVEL", 40, [0, HEIGHT / 2 - 60, 0], [600, 60], GOLD)]
         + [level_button(i) for i in levels]}
 
 
