@@ -52,7 +52,7 @@ void load_scene(benchmark::State& state) {
     state.counters["ratio_to_crane_yard"] = ours / reference;
     state.counters["ms_per_load"] = 1000.0 * ours / double(state.iterations());
 }
-BENCHMARK(load_scene)->Name("load_scene/oyun")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(load_scene)->Name("load_scene/oyun")->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 
 void parse_only(benchmark::State& state) {
     std::ifstream in(std::string(BOOMYARD_SOURCE_DIR) + "/content/scenes/oyun.json");
@@ -86,7 +86,7 @@ void loading_screen_first_frame(benchmark::State& state) {
     state.counters["ratio_to_idle_frame"] = loading / idle;
     state.counters["us_first_frame"] = 1e6 * loading / double(state.iterations());
 }
-BENCHMARK(loading_screen_first_frame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(loading_screen_first_frame)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
