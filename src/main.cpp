@@ -26,6 +26,8 @@ constexpr const char* kStartScene = "crane_yard";
 std::filesystem::path controls_file(const engine::AppOptions& options) {
     const bool own_folder = options.data_dir != engine::default_data_dir();
     return (own_folder ? options.data_dir : engine::default_config_dir()) / "controls.json";
+}
+
 /// The scene to open: with --level N the game scene on level N (the level it shows is the saved
 /// "TruckLevelID", as when the level selection picks one), otherwise kStartScene.
 std::string start_scene(engine::Engine& engine, const engine::AppOptions& options) {
