@@ -1,13 +1,13 @@
 #include "game/pause/Register.h"
 
 #include "game/pause/PauseMenu.h"
-#include "game/pause/SettingsPanel.h"
+#include "game/pause/PauseSettings.h"
 
 namespace game::pause {
 
 void register_components(engine::Registry& registry) {
     registry.add<PauseMenu>("PauseMenu");
-    registry.add<SettingsPanel>("SettingsPanel");
+    registry.add<PauseSettings>("PauseSettings");
 }
 
 } // namespace game::pause

@@ -3,7 +3,7 @@
 
 namespace game::pause {
 
-/// Adds the pause menu and its settings panel (PauseMenu, SettingsPanel) to the registry.
+/// Adds the pause menu and its settings panel (PauseMenu, PauseSettings) to the registry.
 void register_components(engine::Registry& registry);
 
 } // namespace game::pause

@@ -8,7 +8,7 @@
 
 namespace game::pause {
 
-class SettingsPanel : public engine::Component {
+class PauseSettings : public engine::Component {
 public:
     engine::Weak<engine::Text> qualityText; ///< shows the quality set now; may be unset
     engine::Weak<engine::Text> soundText;   ///< shows whether the sound is on; may be unset
@@ -20,7 +20,7 @@ public:
     /// Shows what is set.
     void start() override { show(); }
 
-    static void describe(engine::TypeBuilder<SettingsPanel>& t);
+    static void describe(engine::TypeBuilder<PauseSettings>& t);
 
 private:
     void set_volume(float volume);
