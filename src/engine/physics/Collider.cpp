@@ -24,15 +24,6 @@ RigidBody* Collider::find_owner() const {
     return nullptr;
 }
 
-RigidBody* Collider::current_owner(const PhysicsWorld& world) {
-    if (!linked_ || world.body_generation() != owner_generation_ || node().parent() != owner_parent_) {
-        found_owner_ = find_owner();
-        owner_generation_ = world.body_generation();
-        owner_parent_ = node().parent();
-    }
-    return found_owner_;
-}
-
 void Collider::on_enable() {
     world_ = PhysicsWorld::of(scene());
     if (world_) world_->add(*this);
@@ -58,7 +49,7 @@ Collider::Key Collider::current_key() const {
 
 void Collider::sync(PhysicsWorld& world) {
     Key key = current_key();
-    RigidBody* owner = current_owner(world);
+    RigidBody* owner = find_owner();
     if (!linked_ || !(key == key_) || owner != owner_) rebuild(world, key, owner);
     else if (object_) move_own_object();
 }

@@ -82,8 +82,6 @@ private:
     };
     Key current_key() const;
     RigidBody* find_owner() const;
-    /// The owner as last found, searched again only when bodies came or went or the parent changed.
-    RigidBody* current_owner(const PhysicsWorld& world);
     void rebuild(PhysicsWorld& world, const Key& key, RigidBody* owner);
     void add_own_object(PhysicsWorld& world);
     void move_own_object();
@@ -98,9 +96,6 @@ private:
     Pose pose_;
     float volume_ = 0.0f;
     std::uint32_t serial_ = 0;
-    unsigned owner_generation_ = 0;
-    const Node* owner_parent_ = nullptr;
-    RigidBody* found_owner_ = nullptr;
 };
 
 } // namespace engine

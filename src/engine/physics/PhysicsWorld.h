@@ -65,17 +65,13 @@ public:
     void remove(ConstantForce& f);
     void add(WheelCollider& w);
     void remove(WheelCollider& w);
-    /// Changes whenever a rigid body joins or leaves: colliders and wheels look for theirs again.
-    unsigned body_generation() const { return body_generation_; }
     /// Something changed that ray casts must see: bring Bullet up to date before the next one.
     void touch() { dirty_ = true; }
 
     btDiscreteDynamicsWorld& bullet();                 ///< for the physics components only
     ContactEvents& events() { return events_; }        ///< trigger and collision events
-    /// Ray cast without bringing Bullet up to date (inside the step), skipping `ignore` and
-    /// dynamic bodies lighter than `light_limit` (kg).
-    bool cast(vec3 origin, vec3 direction, float max_distance, const btCollisionObject* ignore, RaycastHit& hit,
-              float light_limit = 0.0f);
+    /// Ray cast without bringing Bullet up to date (inside the step), skipping `ignore`.
+    bool cast(vec3 origin, vec3 direction, float max_distance, const btCollisionObject* ignore, RaycastHit& hit);
 
 private:
     struct Bullet;
@@ -94,7 +90,6 @@ private:
     ContactEvents events_;
     std::uint32_t next_serial_ = 0;
     bool dirty_ = true;
-    unsigned body_generation_ = 0;
 };
 
 } // namespace engine

@@ -38,13 +38,6 @@ template <class Self> void CarController<Self>::fixed_update() {
     UpdateWheels();
 }
 
-template <class Self> void CarController<Self>::on_disable() {
-    // Left alone, the wheels would keep the last torque and drive on with nobody at the wheel.
-    for (auto& rear : WColBack)
-        if (auto* c = rear.get()) c->motor_torque = 0.0f;
-    brake_rear(braking_on_the_go);
-}
-
 template <class Self>
 typename CarController<Self>::WheelData CarController<Self>::SetupWheels(engine::Node* wheel,
                                                                          engine::WheelCollider* col) const {

@@ -59,8 +59,6 @@ public:
     void update() override;
     /// CarMove with the two axes, then UpdateWheels.
     void fixed_update() override;
-    /// Switched off (the engine stopped): no drive torque, the coasting brake on.
-    void on_disable() override;
 
     /// The record of one wheel, its mesh's local position taken now.
     WheelData SetupWheels(engine::Node* wheel, engine::WheelCollider* col) const;

@@ -10,7 +10,6 @@
 #include "engine/physics/RigidBody.h"
 #include "game/vehicles/CarControllerCrane.h"
 #include "game/vehicles/CarControllerTruck.h"
-#include "game/modes/ONOFFTruckCrane.h"
 #include "register_all.h"
 
 namespace {
@@ -61,24 +60,3 @@ TEST(ParkedVehicle, TheBodiesCentreOfMassSitsOnTheComMarkerBeforeAnyControllerSt
 }
 
 } // namespace
-
-TEST(ParkedVehicle, AnEngineStoppedUnderThrottleStopsDriving) {
-    // The engine button pressed again with W held: the controller is switched off mid-drive.
-    struct Case { const char* vehicle; const char* start; void (game::modes::ONOFFTruckCrane::*button)(); };
-    const Case cases[] = {{"Truck", "StartTruck", &game::modes::ONOFFTruckCrane::StartTruck},
-                          {"Carrier", "StartCrane", &game::modes::ONOFFTruckCrane::StartCrane}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.vehicle);
-        ParkedYard y;
-        auto& board = *y.object("Switchboard").get_component<game::modes::ONOFFTruckCrane>();
-        (board.*c.button)();
-        y.h.step(40);
-        y.h.hold(engine::KeyCode::W);
-        y.h.step(60);
-        auto* body = y.object(c.vehicle).get_component<engine::RigidBody>();
-        ASSERT_GT(glm::length(body->velocity()), 1.0f);
-        (board.*c.button)();
-        y.h.step(600);
-        EXPECT_LT(glm::length(body->velocity()), 0.05f);
-    }
-}
