@@ -68,6 +68,7 @@ TEST(Success, RetryMenuQualityAndHelp) {
     EXPECT_FALSE(l.shown("UI/Help"));
     l.click("UI/FinishPanel/Menu");
     EXPECT_EQ(l.h.engine().pending_load(), "giris");
+    l.h.engine().load_scene(""); // stay on the panel (the menu scene would load) to try Retry
     l.click("UI/FinishPanel/Retry");
     EXPECT_EQ(l.text("UI/FinishPanel/Loading"), "Loading...");
     EXPECT_TRUE(l.reloads());
