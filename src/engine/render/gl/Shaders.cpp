@@ -94,8 +94,8 @@ vec3 shade(Surface s, vec3 l, vec3 radiance) {
     vec3 h = normalize(l + s.v);
     float ndl = max(dot(s.n, l), 0.0), ndh = max(dot(s.n, h), 0.0), ldh = max(dot(l, h), 0.0);
     float d = ndh * ndh * (s.a2 - 1.0) + 1.00001;
-    float spec = s.a2 / (d * d * max(ldh * ldh, 0.1) * s.norm);
-    return radiance * ndl * (s.diffuse + s.f0 * spec);
+    float specular = s.a2 / (d * d * max(ldh * ldh, 0.1) * s.norm);
+    return radiance * ndl * (s.diffuse + s.f0 * specular);
 }
 
 vec3 ambient(Surface s) {
