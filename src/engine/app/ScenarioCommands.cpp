@@ -4,7 +4,7 @@
 #include <cmath>
 #include <ostream>
 
-#include "engine/app/InspectCommands.h"
+#include "engine/app/QueryCommands.h"
 #include "engine/app/ScenarioRunner.h"
 #include "engine/app/Soak.h"
 #include "engine/app/StateHash.h"
@@ -199,7 +199,7 @@ void add_builtin_commands(ScenarioRunner& r) {
     r.set_command("prefs", prefs);
     r.set_command("log", log);
     r.set_command("hash", hash);
-    add_inspect_commands(r);
+    add_query_commands(r);
     add_soak_command(r);
 }
 

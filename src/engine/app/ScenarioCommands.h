@@ -10,7 +10,7 @@ namespace engine {
 class ScenarioRunner;
 
 /// Adds step, hold, release, press, axis, click, down, up, load, prefs, log and hash, then the
-/// inspecting commands (InspectCommands.h) and soak (Soak.h).
+/// query commands (QueryCommands.h) and soak (Soak.h).
 void add_builtin_commands(ScenarioRunner& runner);
 
 /// References in a script resolve from the top of the current scene.

@@ -58,26 +58,25 @@ void PadKeys::hold_stick_keys(const KeyController& k) {
     hold(k.hookUp_A, rope && down);
 }
 
+// One group of four corners: each corner's modifier with its "A" key (`a_way`) or "B" key.
+void PadKeys::hold_corners(const std::array<Corner, 4>& corners, bool a_way, bool b_way) {
+    for (const auto& [modifier, a, b] : corners) {
+        hold(modifier, a_way || b_way);
+        hold(a, a_way);
+        hold(b, b_way && !a_way);
+    }
+}
+
 void PadKeys::hold_outrigger_keys(const KeyController& k) {
     const engine::Input& in = input();
-    bool out = in.held(KeyCode::PadRight), in_ = in.held(KeyCode::PadLeft);
-    bool legs_down = in.held(KeyCode::PadDown), legs_up = in.held(KeyCode::PadUp);
-    for (auto [modifier, a, b] : {std::tuple{k.supportsFL_AB, k.supportsFL_A, k.supportsFL_B},
-                                  std::tuple{k.supportsFR_AB, k.supportsFR_A, k.supportsFR_B},
-                                  std::tuple{k.supportsBL_AB, k.supportsBL_A, k.supportsBL_B},
-                                  std::tuple{k.supportsBR_AB, k.supportsBR_A, k.supportsBR_B}}) {
-        hold(modifier, out || in_);
-        hold(a, out);
-        hold(b, in_ && !out);
-    }
-    for (auto [modifier, a, b] : {std::tuple{k.supportsLiftFL_AB, k.supportsLiftFL_A, k.supportsLiftFL_B},
-                                  std::tuple{k.supportsLiftFR_AB, k.supportsLiftFR_A, k.supportsLiftFR_B},
-                                  std::tuple{k.supportsLiftBL_AB, k.supportsLiftBL_A, k.supportsLiftBL_B},
-                                  std::tuple{k.supportsLiftBR_AB, k.supportsLiftBR_A, k.supportsLiftBR_B}}) {
-        hold(modifier, legs_down || legs_up);
-        hold(a, legs_down);
-        hold(b, legs_up && !legs_down);
-    }
+    hold_corners({{{k.supportsFL_AB, k.supportsFL_A, k.supportsFL_B}, {k.supportsFR_AB, k.supportsFR_A, k.supportsFR_B},
+                   {k.supportsBL_AB, k.supportsBL_A, k.supportsBL_B}, {k.supportsBR_AB, k.supportsBR_A, k.supportsBR_B}}},
+                 in.held(KeyCode::PadRight), in.held(KeyCode::PadLeft));
+    hold_corners({{{k.supportsLiftFL_AB, k.supportsLiftFL_A, k.supportsLiftFL_B},
+                   {k.supportsLiftFR_AB, k.supportsLiftFR_A, k.supportsLiftFR_B},
+                   {k.supportsLiftBL_AB, k.supportsLiftBL_A, k.supportsLiftBL_B},
+                   {k.supportsLiftBR_AB, k.supportsLiftBR_A, k.supportsLiftBR_B}}},
+                 in.held(KeyCode::PadDown), in.held(KeyCode::PadUp));
 }
 
 void PadKeys::hold_button_keys(const KeyController& k) {

@@ -11,6 +11,7 @@
 //   A  release / stow the hook      X  crane work on / off     Y  sling / unsling cargo
 //   B  hand brake (held)            Back  outside / cabin camera
 //   left stick click  horn          right stick click  couple / uncouple the trailer
+#include <array>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -32,6 +33,11 @@ public:
 
 private:
     void hold_stick_keys(const KeyController& k);
+    /// A corner's modifier key and its two direction keys.
+    struct Corner {
+        engine::KeyCode modifier, a, b;
+    };
+    void hold_corners(const std::array<Corner, 4>& corners, bool a_way, bool b_way);
     void hold_outrigger_keys(const KeyController& k);
     void hold_button_keys(const KeyController& k);
     void hold(engine::KeyCode key, bool when);

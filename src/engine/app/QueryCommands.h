@@ -9,6 +9,6 @@ namespace engine {
 
 class ScenarioRunner;
 
-void add_inspect_commands(ScenarioRunner& runner);
+void add_query_commands(ScenarioRunner& runner);
 
 } // namespace engine

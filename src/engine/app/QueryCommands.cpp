@@ -1,4 +1,4 @@
-#include "engine/app/InspectCommands.h"
+#include "engine/app/QueryCommands.h"
 
 #include <ostream>
 
@@ -67,7 +67,7 @@ bool enabled(ScenarioRunner& r, const Args& args, std::string& error) {
 
 } // namespace
 
-void add_inspect_commands(ScenarioRunner& r) {
+void add_query_commands(ScenarioRunner& r) {
     r.set_command("dump", dump);
     r.set_command("pose", pose);
     r.set_command("active", active);
