@@ -24,5 +24,6 @@ void crane(Catalogue& c);
 void trailers(Catalogue& c);
 void machines(Catalogue& c);
 void props(Catalogue& c);
+void world(Catalogue& c);
 
 } // namespace modelgen

@@ -10,10 +10,8 @@
 namespace modelgen {
 namespace {
 
-void container(Catalogue& c) {
-    ModelSource& model = c.add("container");
-    model.ground = -1.3f; // its origin is its centre
-    MeshBuilder& m = model.node("container", frame({0, 0, 0}, {2.4f, 2.6f, 6.0f}));
+/// A 20-foot container about its centre (2.4 x 2.6 x 6 m, doors at +z).
+void container_body(MeshBuilder& m) {
     m.use(finish::paint);
     m.box({0, 0, 0}, {2.3f, 2.5f, 5.9f});
     for (int i = 0; i < 24; ++i) // corrugations
@@ -26,6 +24,19 @@ void container(Catalogue& c) {
         for (float x : {-1.15f, 1.15f}) m.box({x, y, 0}, {0.12f, 0.12f, 6.0f});
     m.use(finish::steel);
     for (float x : {-0.8f, -0.35f, 0.35f, 0.8f}) rod(m, {x, -1.2f, 3.0f}, {x, 1.2f, 3.0f}, 0.025f, 6); // door bars
+}
+
+void container(Catalogue& c) {
+    ModelSource& model = c.add("container");
+    model.ground = -1.3f; // its origin is its centre: drawn on a box primitive of its size
+    container_body(model.node("container", frame({0, 0, 0}, {2.4f, 2.6f, 6.0f})));
+}
+
+void yard_container(Catalogue& c) {
+    MeshBuilder& m = c.add("yard_container").node("yard_container"); // standing on its origin, in metres
+    m.place(at({0, 1.3f, 0}));
+    container_body(m);
+    m.place(mat4(1.0f));
 }
 
 void crate(Catalogue& c) {
@@ -187,6 +198,7 @@ void cargo(Catalogue& c) {
 
 void props(Catalogue& c) {
     container(c);
+    yard_container(c);
     crate(c);
     cone(c);
     barrier(c);

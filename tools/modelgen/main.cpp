@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     modelgen::trailers(catalogue);
     modelgen::machines(catalogue);
     modelgen::props(catalogue);
+    modelgen::world(catalogue);
     for (modelgen::ModelSource& model : catalogue.models()) {
         bool wanted = argc == 2;
         for (int i = 2; i < argc; ++i) wanted = wanted || model.name == argv[i];

@@ -14,8 +14,9 @@
 
 namespace engine {
 
-/// Procedural textures generated at start-up.
-enum class TextureKind { None, Checker, Stripes, Asphalt, Grass };
+/// Procedural textures generated at start-up. "road" is one 8 m x 10 m tile of a two-lane road
+/// (u across, v along): asphalt with edge lines and a dashed centre line.
+enum class TextureKind { None, Checker, Stripes, Asphalt, Grass, Road, Gravel, Concrete };
 /// The three sky looks.
 enum class SkyLook { Clear, Sunset, Overcast };
 
@@ -23,7 +24,8 @@ template <class E> struct EnumNames;
 template <> struct EnumNames<TextureKind> {
     static constexpr std::pair<TextureKind, const char*> names[] = {
         {TextureKind::None, "none"},       {TextureKind::Checker, "checker"}, {TextureKind::Stripes, "stripes"},
-        {TextureKind::Asphalt, "asphalt"}, {TextureKind::Grass, "grass"}};
+        {TextureKind::Asphalt, "asphalt"}, {TextureKind::Grass, "grass"},    {TextureKind::Road, "road"},
+        {TextureKind::Gravel, "gravel"},   {TextureKind::Concrete, "concrete"}};
 };
 template <> struct EnumNames<SkyLook> {
     static constexpr std::pair<SkyLook, const char*> names[] = {

@@ -9,6 +9,7 @@ void MeshRenderer::describe(TypeBuilder<MeshRenderer>& t) {
     t.field("model", &MeshRenderer::model);
     t.field("material", &MeshRenderer::material_);
     t.field("castShadows", &MeshRenderer::castShadows);
+    t.field("tileMetres", &MeshRenderer::tileMetres);
 }
 
 } // namespace engine

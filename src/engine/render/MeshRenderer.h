@@ -24,6 +24,10 @@ public:
     MeshShape mesh = MeshShape::Box; ///< which primitive is drawn (when no model is)
     ModelRef model;                  ///< the model drawn instead of the primitive, when set
     bool castShadows = true;         ///< whether it darkens what lies behind it from the sun
+    /// Planes: when both are above zero, the texture repeats every this many metres along x and
+    /// z whatever the object's scale (a road stretched to any length keeps its markings'
+    /// size); the material's tiling is then left aside.
+    vec2 tileMetres{0.0f};
 
     static void describe(TypeBuilder<MeshRenderer>& t);
 };

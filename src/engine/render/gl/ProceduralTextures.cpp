@@ -34,6 +34,41 @@ float fractal(float u, float v, int base, int seed) {
     return sum / total;
 }
 
+float asphalt(float u, float v, int x, int y) {
+    float n = fractal(u, v, 8, 11), grain = hash(x, y, 5);
+    return 0.32f + 0.18f * n + (grain > 0.985f ? 0.25f : grain * 0.06f);
+}
+
+/// Whether (u, v) of the road tile lies on a marking: edge lines 0.16 m in from each side, and
+/// a centre line of 3 m dashes with 2 m gaps that meet the next tile's.
+bool road_marking(float u, float v) {
+    auto within = [](float t, float a, float b) { return t >= a && t < b; };
+    bool edge = within(u, 0.04f, 0.06f) || within(u, 0.94f, 0.96f);
+    bool dash = within(u, 0.491f, 0.509f) && (within(v, 0.1f, 0.4f) || within(v, 0.6f, 0.9f));
+    return edge || dash;
+}
+
+vec3 road(float u, float v, int x, int y) {
+    float g = asphalt(u, v, x, y) * 0.8f;
+    if (!road_marking(u, v)) return vec3(g, g, g * 1.02f);
+    float wear = fractal(u * 3.0f, v, 16, 7); // worn paint shows the asphalt through
+    return glm::mix(vec3(0.92f, 0.92f, 0.88f), vec3(g), std::clamp((wear - 0.55f) * 2.5f, 0.0f, 0.7f));
+}
+
+vec3 gravel(float u, float v, int x, int y) {
+    float stones = fractal(u, v, 32, 17), fine = hash(x, y, 23), tone = fractal(u, v, 4, 29);
+    float g = 0.42f + 0.35f * stones + 0.12f * (fine - 0.5f);
+    return vec3(0.58f, 0.53f, 0.46f) * g + vec3(0.05f, 0.04f, 0.02f) * tone;
+}
+
+/// A cast slab with a dark joint along two of its edges, so tiles read as a slab pattern.
+vec3 concrete(float u, float v, int x, int y) {
+    float n = fractal(u, v, 8, 41), speck = hash(x, y, 43);
+    float g = 0.68f + 0.12f * n + 0.05f * (speck - 0.5f);
+    if (u < 0.008f || v < 0.008f) g *= 0.55f;
+    return vec3(g, g * 0.99f, g * 0.96f);
+}
+
 vec3 texel(TextureKind kind, float u, float v, int x, int y) {
     switch (kind) {
     case TextureKind::Checker: return vec3(((int(u * 8) + int(v * 8)) & 1) ? 0.95f : 0.6f);
@@ -42,8 +77,7 @@ vec3 texel(TextureKind kind, float u, float v, int x, int y) {
         return vec3(s < 0.5f ? 0.95f : 0.12f);
     }
     case TextureKind::Asphalt: {
-        float n = fractal(u, v, 8, 11), grain = hash(x, y, 5);
-        float g = 0.32f + 0.18f * n + (grain > 0.985f ? 0.25f : grain * 0.06f);
+        float g = asphalt(u, v, x, y);
         return vec3(g, g, g * 1.02f);
     }
     case TextureKind::Grass: {
@@ -51,6 +85,9 @@ vec3 texel(TextureKind kind, float u, float v, int x, int y) {
         float g = 0.55f + 0.35f * n + 0.15f * (blade - 0.5f);
         return vec3(0.32f, 0.55f, 0.2f) * g + vec3(0.08f, 0.05f, 0.0f) * (1.0f - n);
     }
+    case TextureKind::Road: return road(u, v, x, y);
+    case TextureKind::Gravel: return gravel(u, v, x, y);
+    case TextureKind::Concrete: return concrete(u, v, x, y);
     case TextureKind::None: break;
     }
     return vec3(1.0f);

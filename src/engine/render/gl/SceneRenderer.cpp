@@ -214,7 +214,7 @@ void SceneRenderer::draw_meshes(Scene& scene, const View& v) {
         if (std::fabs(det) < 1e-12f) continue; // scaled flat to nothing: nothing to see, and no normals
         glFrontFace(det < 0.0f ? GL_CCW : GL_CW); // a mirrored node turns its faces inside out
         DrawValues d = material_values(model, glm::transpose(glm::inverse(linear)), r->shared_material().get());
-        if (r->mesh == MeshShape::Plane) draw_plane(model, d, scale, frustum);
+        if (r->mesh == MeshShape::Plane) draw_plane(model, plane_tiling(*r, d), scale, frustum);
         else draw_mesh(r->mesh, d, vec3(model[3]), bounding_radius(r->mesh) * scale, v);
         ++drawn_meshes_;
     }
@@ -242,6 +242,13 @@ void SceneRenderer::draw_model(const MeshRenderer& r, const mat4& model, float s
                     shadowed, lamps);
         d.mesh->draw();
     }
+}
+
+DrawValues SceneRenderer::plane_tiling(const MeshRenderer& r, DrawValues d) {
+    if (r.tileMetres.x <= 0.0f || r.tileMetres.y <= 0.0f) return d;
+    vec3 s = glm::abs(r.node().lossy_scale()) * (2.0f * kPlaneHalfSize);
+    d.packed[7].x = s.x / r.tileMetres.x, d.packed[7].y = s.z / r.tileMetres.y;
+    return d;
 }
 
 void SceneRenderer::draw_plane(const mat4& model, const DrawValues& d, float scale, const Frustum& frustum) {

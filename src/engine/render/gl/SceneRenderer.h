@@ -102,6 +102,8 @@ private:
     void cast_model_shadow(const ModelMeshes::Node& node, const mat4& model);
     /// Draws a mesh other than a plane within a sphere at `centre` of `radius`.
     void draw_mesh(MeshShape shape, const DrawValues& d, vec3 centre, float radius, const View& v);
+    /// `d` with the texture tiling of a plane that sizes its texture in metres (tileMetres).
+    static DrawValues plane_tiling(const MeshRenderer& r, DrawValues d);
     /// Draws a plane of `model` (scaled by up to `scale`).
     void draw_plane(const mat4& model, const DrawValues& d, float scale, const Frustum& frustum);
 
