@@ -1,12 +1,31 @@
 #!/usr/bin/env python3
 """Writes content/prefabs/level_select.json: the level selection panel, one button per level of
-the game scene "oyun" (LEVELS below), each with its lock image, best-time label and three stars,
-plus the LevelSelect component wired to all of them. Run it again after adding levels."""
+the game scene "oyun" (as many as its LevelLoader lists), each with its lock image, best-time
+label and three stars, plus the LevelSelect component wired to all of them. Run it again after
+adding levels (then tools/menus/giris.py, whose Play panel holds it)."""
 import json
 import pathlib
 
-LEVELS = 2       # the levels of the game scene "oyun", in order
-PER_ROW = 5
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+
+
+def level_count():
+    """The number of levels in the game scene: the length of its LevelLoader's list."""
+    def loaders(o):
+        for c in o.get("components", []):
+            if c.get("type") == "LevelLoader":
+                yield c
+        for child in o.get("children", []):
+            yield from loaders(child)
+    scene = json.loads((ROOT / "content" / "scenes" / "oyun.json").read_text())
+    found = [c for o in scene["objects"] for c in loaders(o)]
+    if len(found) != 1:
+        raise SystemExit("oyun.json: expected one LevelLoader, found %d" % len(found))
+    return len(found[0]["Levels"])
+
+
+LEVELS = level_count()
+PER_ROW = 5      # 15 levels fit the canvas as three rows of five
 GOLD, TXT, DIM, PANEL, BTN = "#ffd66b", "#f4f1e8", "#ffffff30", "#1f2a38f0", "#2d3d52"
 
 
@@ -24,25 +43,27 @@ def image(name, sprite, pos, size, color, active=True):
 
 
 ROWS = (LEVELS + PER_ROW - 1) // PER_ROW
-HEIGHT = 130 + ROWS * 190  # the panel: title band and one band per row of buttons
+ROW = 156                 # one band of buttons
+BUTTON = [190, 138]
+HEIGHT = 104 + ROWS * ROW  # the panel: title band and one band per row of buttons
 
 
 def level_button(i):
     x = -440 + (i % PER_ROW) * 220
-    y = HEIGHT / 2 - 120 - 95 - (i // PER_ROW) * 190
+    y = HEIGHT / 2 - 96 - ROW / 2 - (i // PER_ROW) * ROW
     stars = []
     for k, sx in enumerate([-40, 0, 40]):
-        stars.append(image("Slot%d" % (k + 1), "star", [sx, -18, 0], [34, 34], DIM))
-        stars.append(image("Star%d" % (k + 1), "star", [sx, -18, 0], [34, 34], GOLD, active=False))
+        stars.append(image("Slot%d" % (k + 1), "star", [sx, -12, 0], [32, 32], DIM))
+        stars.append(image("Star%d" % (k + 1), "star", [sx, -12, 0], [32, 32], GOLD, active=False))
     return {"name": "Level%d" % i, "position": [x, y, 0], "components": [
-        {"type": "Image", "sprite": "rounded_rectangle", "size": [190, 160], "cornerRadius": 16, "color": BTN},
+        {"type": "Image", "sprite": "rounded_rectangle", "size": BUTTON, "cornerRadius": 16, "color": BTN},
         {"type": "Button", "normalColor": "#ffffff", "pressedColor": "#ffc850",
          "onClick": {"call": "@.:LevelSelect.SelectLevel", "arg": i}}],
-        "children": [text("Number", str(i + 1), 40, [0, 38, 0], [180, 50])]
+        "children": [text("Number", str(i + 1), 38, [0, 34, 0], [180, 46])]
         + stars
-        + [text("BestTime", "00:00", 20, [0, -56, 0], [180, 28], GOLD),
+        + [text("BestTime", "00:00", 20, [0, -48, 0], [180, 26], GOLD),
            {"name": "Lock", "components": [
-               {"type": "Image", "sprite": "rounded_rectangle", "size": [190, 160], "cornerRadius": 16,
+               {"type": "Image", "sprite": "rounded_rectangle", "size": BUTTON, "cornerRadius": 16,
                 "color": "#0b0f16c8", "raycastTarget": False}],
             "children": [image("Icon", "lock", [0, 0, 0], [64, 64], TXT)]}]}
 
@@ -55,9 +76,9 @@ def panel():
          "raycastTarget": False},
         {"type": "LevelSelect", "Locks": refs("Lock"), "star1Level": refs("Star1"), "star2Level": refs("Star2"),
          "star3Level": refs("Star3"), "bestTime": ["@Level%d/BestTime:Text" % i for i in levels]}],
-        "children": [text("Title", "SELECT LEVEL", 40, [0, HEIGHT / 2 - 60, 0], [600, 60], GOLD)]
+        "children": [text("Title", "SELECT LEVEL", 38, [0, HEIGHT / 2 - 50, 0], [600, 56], GOLD)]
         + [level_button(i) for i in levels]}
 
 
-out = pathlib.Path(__file__).resolve().parents[2] / "content" / "prefabs" / "level_select.json"
+out = ROOT / "content" / "prefabs" / "level_select.json"
 out.write_text(json.dumps(panel(), indent=1) + "\n")

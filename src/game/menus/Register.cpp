@@ -3,6 +3,7 @@
 #include "game/menus/ColorPicker.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuPanels.h"
+#include "game/menus/MoneyWallet.h"
 #include "game/menus/UpgradeTuning.h"
 #include "game/menus/ayarlar.h"
 #include "game/menus/drift.h"
@@ -29,6 +30,7 @@ void register_components(engine::Registry& registry) {
     registry.add<drift>("drift");
     registry.add<parket>("parket");
     registry.add<MenuPanels>("MenuPanels");
+    registry.add<MoneyWallet>("MoneyWallet");
     registry.add<UpgradeTuning>("UpgradeTuning");
 }
 

@@ -92,6 +92,22 @@ TEST(giris, QualityAndSkyButtonsApplyAtOnce) {
     EXPECT_EQ(r.prefs().entries(), before) << "neither is stored";
 }
 
+// The first start seeds the store, and the statistics page shows the counters as they stand.
+TEST(giris, FirstStartSeedsAndStatisticsShowTheCounters) {
+    menu_rig::Rig r;
+    ASSERT_TRUE(r.open("giris")) << r.h.load_error();
+    EXPECT_EQ(r.prefs().get_int("TruckLevelNum"), 1);
+    EXPECT_EQ(r.text("UI/Money/Amount"), "1,000 $");
+    r.prefs().set_int("TotalPassed", 4);
+    r.prefs().set_int("TotalFailed", 2);
+    ASSERT_TRUE(r.tap("UI/Statistics"));
+    r.h.step();
+    struct Case { const char* row; const char* value; } rows[] = {
+        {"Passed", "4"}, {"Unlocked", "1"}, {"Failed", "2"}, {"XP", "1"}, {"Money", "1000"}};
+    for (const Case& c : rows)
+        EXPECT_EQ(r.text(std::string("UI/StatisticsPanel/Page/") + c.row + "/Value"), c.value) << c.row;
+}
+
 TEST(ayarlar, ResetAsksFirstAndKeepingDeletesNothing) {
     menu_rig::Rig r;
     ASSERT_TRUE(r.open("giris")) << r.h.load_error();
