@@ -1,6 +1,7 @@
 #include "game/progress/Register.h"
 
 #include "engine/scene/Registry.h"
+#include "game/progress/FuelStation.h"
 #include "game/progress/LevelLoader.h"
 #include "game/progress/LevelSelect.h"
 #include "game/progress/ParkingManager.h"
@@ -17,6 +18,7 @@ void register_components(engine::Registry& registry) {
     registry.add<ParkingManager>("ParkingManager");
     registry.add<Success>("Success");
     registry.add<Timer>("Timer");
+    registry.add<FuelStation>("FuelStation");
 }
 
 } // namespace game::progress
