@@ -4,6 +4,7 @@
 
 #include "engine/app/Options.h"
 #include "engine/app/PadCommands.h"
+#include "engine/app/PrefCommands.h"
 #include "engine/app/ScenarioCommands.h"
 #include "engine/app/ScriptWords.h"
 #include "engine/input/Input.h"
@@ -15,6 +16,7 @@ ScenarioRunner::ScenarioRunner(Engine& engine, float frame_time, std::ostream& o
     : engine_(engine), frame_time_(frame_time), out_(out) {
     add_builtin_commands(*this);
     add_pad_commands(*this);
+    add_pref_commands(*this);
 }
 
 void ScenarioRunner::set_command(const std::string& name, Command command) { commands_[name] = std::move(command); }

@@ -127,6 +127,11 @@ TEST(ScenarioRunner, ABadLineStopsTheRunWithItsNumber) {
         {"dump @Nowhere:Counter", R"(no object at "Nowhere")"},
         {"load ../x", R"(cannot load: the name "../x" may only use letters, digits, '_' and '-', in parts separated by '/')"},
         {"hash now", "usage: hash"},
+        {"setpref Best int", "usage: setpref KEY int|float|text VALUE"},
+        {"setpref Best flaot 3", R"(unknown type "flaot"; did you mean "float"?)"},
+        {"setpref Best int 3.5", R"(expected a whole number, got "3.5")"},
+        {"setpref Best int 99999999999", R"(expected a whole number, got "99999999999")"},
+        {"setpref Best float inf", R"(expected a number, got "inf")"},
     };
     for (const Case& c : cases) {
         RunnerHarness h;
@@ -135,6 +140,13 @@ TEST(ScenarioRunner, ABadLineStopsTheRunWithItsNumber) {
         EXPECT_EQ(Log::take(), std::vector<std::string>{}) << "the error line is the only line";
         EXPECT_EQ(h.out.str(), "") << "nothing after the bad line ran";
     }
+}
+
+TEST(ScenarioRunner, SetprefStoresEachTypeReplacingWhatTheKeyHeld) {
+    RunnerHarness h;
+    ASSERT_EQ(h.run("setpref Level int 6\nsetpref Fuel float 12.5\nsetpref Name text \"Yard boss\"\n"
+                    "setpref Fuel int -2\nprefs Level\nprefs Fuel\nprefs Name\n"), 0) << h.err.str();
+    EXPECT_EQ(h.out.str(), "Level int 6\nFuel int -2\nName text \"Yard boss\"\n");
 }
 
 /// Records what the runner asked of the UI instead of calling operations.
