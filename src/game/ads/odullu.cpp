@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/ads/AdUnits.h"
+#include "game/progress/FuelStation.h"
 #include "kits/ads/AdFieldCodec.h"
 #include "kits/ads/AdService.h"
 
@@ -29,9 +30,11 @@ void odullu::ac() {
     engine::Log::write("sistem geldi");
 }
 
-// The fuel station's free refuel joins here once the station exists; until then the reward is
-// only logged.
-void odullu::OyuncuyuOdullendir(const kits::ads::Reward&) { engine::Log::write("rewarded refuel: no fuel station"); }
+void odullu::OyuncuyuOdullendir(const kits::ads::Reward&) {
+    // A scene without a station (or one whose station is gone) earns nothing, and says so.
+    if (progress::FuelStation* station = progress::FuelStation::instance.get()) station->odulver();
+    else engine::Log::write("rewarded refuel: no fuel station");
+}
 
 engine::Routine odullu::find_vehicle() {
     co_await engine::wait_seconds(2.0);

@@ -5,6 +5,7 @@
 
 #include "common/CanvasTap.h"
 #include "common/Harness.h"
+#include "engine/audio/RegisterAudio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/runtime/GameConfig.h"
@@ -31,6 +32,7 @@ struct Rig {
     testing_support::Harness h;
     Rig() {
         engine::register_config(h.engine(), engine::ContentDir(engine::default_content_dir()));
+        engine::register_audio(h.engine(), {.mute = true, .headless = true, .wav_path = ""});
         register_all(h.engine());
         h.engine().set_scene_factory(engine::content_scene_factory(engine::ContentDir(engine::default_content_dir())));
     }
