@@ -2,6 +2,7 @@
 triggers, cones, kerb walls round the world, the ground, and the scene's shared objects and HUD.
 Every helper returns plain scene-file objects (dicts), so a level is one tree of them."""
 import json
+import math
 import pathlib
 
 CONTENT = pathlib.Path(__file__).resolve().parents[2] / "content"
@@ -49,26 +50,34 @@ def trigger(name, spot, pos, size):
             "components": [{"type": "ParkingTrigger", "spot": spot}]}
 
 
-def bay(pos):
-    """The parking bay at the truck's target pose; triggers in the truck's own frame (the truck's
-    cab and bumper in front, the box trailer's rear behind)."""
-    return {"name": "Bay", "position": pos, "children": [
-        {"name": "Marking", "position": [0, 0.02, -3.7], "scale": [0.36, 1, 1.6], "mesh": "plane",
+def bay(pos, yaw=0, front=3.5, rear=-3.5, width=4.0, slack=0.8, sides=(1.225, 0.55)):
+    """The parking bay at the vehicle's target pose `pos` (heading `yaw` degrees): the marking
+    from its nose at `front` to its tail at `rear` (metres along its length) and `width` wide, and
+    the six triggers in the vehicle's own frame. Each trigger reaches `slack` metres inside the
+    vehicle's outline, so the vehicle may stand that far off in any direction; `sides` are the
+    half widths of what the front and the rear corners catch (the cab; the chassis or a trailer)."""
+    length, mid = front - rear, (front + rear) / 2
+    y, h = 1.3, 1.6  # catches the chassis, the cab and a trailer's deck
+
+    def corner(n, x_side, z_end, half):
+        inner = half - slack
+        return trigger("Corner%d" % n, "corner%d" % n, [x_side * (inner + 0.5), y, z_end], [1.0, h, 1.0])
+    line = {"color": "#ffd23f"}
+    return {"name": "Bay", "position": pos, "rotation": [0, yaw, 0], "children": [
+        {"name": "Slab", "position": [0, 0.012, mid], "scale": [width + 1.0, 0.02, length + 1.6], "mesh": "box",
+         "material": {"color": "#3a3d42", "texture": "asphalt", "tiling": [2, length / 4]}},
+        {"name": "Marking", "position": [0, 0.025, mid], "scale": [width / 10, 1, length / 10], "mesh": "plane",
          "material": {"color": "#ffffff"}},
-        {"name": "Slab", "position": [0, 0.01, -3.7], "scale": [0.5, 1, 1.8], "mesh": "plane",
-         "material": {"color": "#3a3d42", "texture": "asphalt", "tiling": [3, 9]}},
-        {"name": "LineLeft", "position": [-1.9, 0.03, -3.7], "scale": [0.15, 0.02, 16.2], "mesh": "box",
-         "material": {"color": "#ffd23f"}},
-        {"name": "LineRight", "position": [1.9, 0.03, -3.7], "scale": [0.15, 0.02, 16.2], "mesh": "box",
-         "material": {"color": "#ffd23f"}},
-        {"name": "StopLine", "position": [0, 0.03, 4.35], "scale": [3.95, 0.02, 0.3], "mesh": "box",
-         "material": {"color": "#ffd23f"}},
-        trigger("Corner1", "corner1", [-0.9, 1.6, 2.2], [1.0, 1.6, 1.6]),
-        trigger("Corner2", "corner2", [0.9, 1.6, 2.2], [1.0, 1.6, 1.6]),
-        trigger("Corner3", "corner3", [0.9, 1.4, -10.0], [1.0, 1.6, 1.6]),
-        trigger("Corner4", "corner4", [-0.9, 1.4, -10.0], [1.0, 1.6, 1.6]),
-        trigger("Front", "front", [0, 1.0, 3.3], [1.6, 1.0, 0.9]),
-        trigger("Back", "back", [0, 1.4, -10.6], [1.6, 1.6, 0.9])]}
+        {"name": "LineLeft", "position": [-width / 2 - 0.1, 0.03, mid], "scale": [0.15, 0.02, length + 0.6],
+         "mesh": "box", "material": line},
+        {"name": "LineRight", "position": [width / 2 + 0.1, 0.03, mid], "scale": [0.15, 0.02, length + 0.6],
+         "mesh": "box", "material": line},
+        {"name": "StopLine", "position": [0, 0.03, front + 0.45], "scale": [width + 0.35, 0.02, 0.3], "mesh": "box",
+         "material": line},
+        corner(1, -1, front - 1.2, sides[0]), corner(2, 1, front - 1.2, sides[0]),
+        corner(3, 1, rear + 0.8, sides[1]), corner(4, -1, rear + 0.8, sides[1]),
+        trigger("Front", "front", [0, y, front - slack + 0.5], [1.6, h, 1.0]),
+        trigger("Back", "back", [0, y, rear + slack - 0.5], [1.6, h, 1.0])]}
 
 
 def cones(points):
@@ -135,97 +144,124 @@ def hud():
         {"prefab": "pause_menu", "name": "PauseMenu"}]}
 
 
-def static(name, pos, mesh, scale=None, rotation=None, color=None, collider=True):
-    """A placed model that vehicles bump into (a box collider over the mesh's bounds)."""
-    o = {"name": name, "position": pos, "mesh": mesh}
+def span(start, end):
+    """The centre, heading (0 along z, 90 along x) and length of a straight run from `start` to
+    `end` ([x, z], along one axis)."""
+    (x0, z0), (x1, z1) = start, end
+    along_x = abs(x1 - x0) > abs(z1 - z0)
+    return [(x0 + x1) / 2, 0, (z0 + z1) / 2], 90 if along_x else 0, abs(x1 - x0) if along_x else abs(z1 - z0)
+
+
+def kit(prefab, name, pos, yaw=0, scale=None, color=None, overrides=None):
+    """A world kit prefab placed on the ground at `pos`, facing `yaw` degrees."""
+    o = {"prefab": prefab, "name": name, "position": pos}
+    if yaw:
+        o["rotation"] = [0, yaw, 0]
     if scale:
         o["scale"] = scale
-    if rotation is not None:
-        o["rotation"] = [0, rotation, 0]
     if color:
         o["material"] = {"color": color}
-    if collider:
-        o["collider"] = {"type": "box"}
+    if overrides:
+        o["overrides"] = overrides
     return o
 
 
-def slab(name, pos, size, texture="asphalt", color="#ffffff", y=0.01):
-    """A flat paved area of `size` [x, z] metres (drawn only: the ground carries the wheels)."""
-    return {"name": name, "position": [pos[0], y, pos[1]], "scale": [size[0], 0.02, size[1]], "mesh": "box",
-            "material": {"color": color, "texture": texture, "tiling": [max(1, size[0] / 4.5), max(1, size[1] / 4.5)]}}
+def road(name, start, end):
+    """A straight two-lane road, 8 m wide, with its markings."""
+    pos, yaw, length = span(start, end)
+    return kit("world_road", name, pos, yaw, [1, 1, length / 10])
 
 
-def road(name, start, end, width=9.0):
-    """A straight asphalt road from `start` to `end` ([x, z], along one axis) with dashed centre
-    marks and white edge lines."""
-    (x0, z0), (x1, z1) = start, end
-    along_x = abs(x1 - x0) > abs(z1 - z0)
-    length = abs(x1 - x0) if along_x else abs(z1 - z0)
-    cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
-    size = [length, width] if along_x else [width, length]
-    children = [slab("Asphalt", [0, 0], size)]
-    marks = int(length // 8)
-    for i in range(marks):
-        t = -length / 2 + 4 + 8 * i
-        p, s = ([t, 0.021, 0], [3.5, 0.004, 0.2]) if along_x else ([0, 0.021, t], [0.2, 0.004, 3.5])
-        children.append({"name": "Dash%d" % i, "position": p, "scale": s, "mesh": "box", "material": {"color": "#f2efe6"}})
-    for side, edge in (("L", -1), ("R", 1)):
-        off = edge * (width / 2 - 0.35)
-        p, s = ([0, 0.021, off], [length, 0.004, 0.15]) if along_x else ([off, 0.021, 0], [0.15, 0.004, length])
-        children.append({"name": "Edge" + side, "position": p, "scale": s, "mesh": "box", "material": {"color": "#f2efe6"}})
-    return {"name": name, "position": [cx, 0, cz], "children": children}
+def apron(name, pos, size):
+    """Plain asphalt of `size` [x, z] metres round `pos` [x, z] (where roads meet, yards)."""
+    return kit("world_road_crossing", name, [pos[0], 0, pos[1]], 0, [size[0] / 8, 1, size[1] / 8])
+
+
+def pad(name, pos, size, gravel=False):
+    """Concrete slabs (or a gravel work site) of `size` [x, z] metres."""
+    unit = 20 if gravel else 10
+    return kit("world_site" if gravel else "world_pad", name, [pos[0], 0, pos[1]], 0, [size[0] / unit, 1, size[1] / unit])
 
 
 def kerb(name, start, end):
-    """A low concrete kerb from `start` to `end` ([x, z], along one axis), with its collider."""
-    (x0, z0), (x1, z1) = start, end
-    along_x = abs(x1 - x0) > abs(z1 - z0)
-    length = abs(x1 - x0) if along_x else abs(z1 - z0)
-    scale = [length, 0.25, 0.3] if along_x else [0.3, 0.25, length]
-    return {"name": name, "position": [(x0 + x1) / 2, 0.125, (z0 + z1) / 2], "scale": scale, "mesh": "box",
-            "material": {"color": "#c9c6bd", "texture": "checker", "tiling": [max(1, length / 2), 1]},
-            "collider": {"type": "box"}}
+    """A concrete kerb whose collider stops the wheels."""
+    pos, yaw, length = span(start, end)
+    return kit("world_kerb", name, pos, yaw, [1, 1, length / 10])
 
 
 def fence_line(name, start, end):
-    """Mesh fence panels (4 m each) from `start` to `end` along one axis, with one collider."""
-    (x0, z0), (x1, z1) = start, end
-    along_x = abs(x1 - x0) > abs(z1 - z0)
-    length = abs(x1 - x0) if along_x else abs(z1 - z0)
+    """Mesh fence panels, 4 m each, from `start` to `end` along one axis."""
+    pos, yaw, length = span(start, end)
     n = max(1, int(round(length / 4)))
-    panels = []
-    for i in range(n):
-        t = -length / 2 + 2 + 4 * i
-        panels.append({"name": "Panel%d" % i, "position": [t, 0, 0] if along_x else [0, 0, t],
-                       "rotation": [0, 0 if along_x else 90, 0], "mesh": "fence"})
-    wall = {"name": "Collider", "position": [0, 1, 0],
-            "collider": {"type": "box", "size": [length, 2, 0.2] if along_x else [0.2, 2, length]}}
-    return {"name": name, "position": [(x0 + x1) / 2, 0, (z0 + z1) / 2], "children": panels + [wall]}
+    panels = [kit("world_fence", "Panel%d" % i, turned([0, 0, -length / 2 + 2 + 4 * i], yaw), 90 - yaw)
+              for i in range(n)]
+    return {"name": name, "position": pos, "children": panels}
 
 
-def building(name, pos, rotation=0):
-    """A brick workshop, 12 x 8 m, 6.6 m to the ridge."""
-    o = static(name, pos, "building", rotation=rotation, collider=False)
-    o["collider"] = {"type": "box", "size": [12.3, 6.6, 8.3], "center": [0, 3.3, 0]}
-    return o
+def building(name, pos, yaw=0, kind="world_building", color=None):
+    """A building of the world kit (world_building, world_warehouse, world_office, world_cabin)."""
+    return kit(kind, name, pos, yaw, color=color)
 
 
-def container(name, pos, rotation=0, color="#2f5f9e"):
-    """A 6 m shipping container (2.4 x 2.6 x 6); `pos` is its floor's centre."""
-    return static(name, [pos[0], pos[1] + 1.3, pos[2]], "container#container", [2.4, 2.6, 6], rotation, color)
+def container(name, pos, yaw=0, color="#2f5f9e"):
+    """A 6 m shipping container; `pos` is its floor's centre (stack at y = 2.6 each)."""
+    return kit("world_container", name, pos, yaw, color=color)
 
 
 def tree(name, pos, size=1.0, turn=0):
-    return {"name": name, "position": pos, "rotation": [0, turn, 0], "scale": [size, size, size], "mesh": "tree"}
+    return kit("world_tree", name, pos, turn, [size, size, size])
 
 
-def lamp(name, pos, rotation=0):
-    return {"prefab": "lamp_post", "name": name, "position": pos, "rotation": [0, rotation, 0]}
+def lamp(name, pos, yaw=0, lit=False):
+    """A street lamp, its arm towards `yaw`; `lit` lights the ground under it (light few)."""
+    return kit("world_lamp", name, pos, yaw, overrides={"Light": {"active": True}} if lit else None)
 
 
-def tank(name, pos, radius=2.2, height=3.2, color="#dfe3e6"):
-    return static(name, [pos[0], height / 2, pos[1]], "tank", [radius, height / 2, radius], color=color)
+def tank(name, pos, width=2.2, height=3.2, color="#dfe3e6"):
+    """A standing tank `width` across and `height` tall, at `pos` [x, z]."""
+    return {"name": name, "position": [pos[0], height / 2, pos[1]], "scale": [width, height / 2, width],
+            "mesh": "tank", "material": {"color": color}, "collider": {"type": "box", "size": [1, 2, 1]}}
 
 
 def group(name, children):
     return {"name": name, "children": children}
+
+
+def turned(offset, yaw):
+    """`offset` [x, y, z] in a frame turned `yaw` degrees about y, in the parent's frame."""
+    a = math.radians(yaw)
+    x, y, z = offset
+    return [x * math.cos(a) + z * math.sin(a), y, -x * math.sin(a) + z * math.cos(a)]
+
+
+def moved(pos, offset, yaw):
+    return [round(p + o, 4) for p, o in zip(pos, turned(offset, yaw))]
+
+
+# Where the flatbed trailer stands behind the truck when its kingpin sits on the coupling point.
+TRAILER_BEHIND = [0, -0.05, -6.7]
+
+
+def truck(level, pos, yaw=0, camera=([-6.5, 4.8, -11], [13, 24, 0])):
+    """The player's truck (tagged "Player"), engine running, with its follow camera."""
+    eye, look = camera
+    return {"prefab": "truck", "name": "Truck", "tag": "Player", "position": pos, "rotation": [0, yaw, 0],
+            "overrides": {".": {"components": {"CarControllerTruck": {"keyControllerScript": KEYS, "keyHorn_Bool": True}}},
+                          "EngineSound": {"components": {"AudioSource": {"playOnAwake": True}}}},
+            "children": [{"name": "FollowCamera", "position": eye, "rotation": look, "components": [
+                {"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.2, "farClipPlane": 500},
+                {"type": "AudioListener"}]}]}
+
+
+def coupled_trailer(level, truck_pos, yaw=0):
+    """The flatbed trailer coupled to the level's truck from the start: its joint already holds the
+    truck's body and its stand is up. Without a switchboard the coupling key does nothing, so it
+    stays coupled for the level."""
+    body = "@%s/Truck:RigidBody" % level
+    return {"prefab": "flatbed_trailer", "name": "Trailer", "position": moved(truck_pos, TRAILER_BEHIND, yaw),
+            "rotation": [0, yaw, 0], "overrides": {
+                ".": {"components": {
+                    "ConfigurableJoint": {"connectedBody": body},
+                    "Trailer": {"keyControllerScript": KEYS, "pointTruck": "@%s/Truck/CouplingPoint" % level,
+                                "truck": body, "key_joinTrailer_Bool": False, "motorTrailer": 0.01}}},
+                "LandingStand": {"position": [0, 0.55, 3.3]}}}

@@ -11,6 +11,8 @@ A level is a root object with its own tagged "Manager" (a ParkingManager), its g
 walls, its camera, its vehicles and a "level_info" prefab whose objective line and help text are
 overrides."""
 import json
+import pathlib
+import sys
 
 import crane
 import parking
@@ -58,4 +60,6 @@ def scene():
 
 
 if __name__ == "__main__":
-    (CONTENT / "scenes" / "oyun.json").write_text(json.dumps(scene(), indent=1) + "\n")
+    # Another file may be named to try a change without touching the content folder.
+    out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else CONTENT / "scenes" / "oyun.json"
+    out.write_text(json.dumps(scene(), indent=1) + "\n")

@@ -12,7 +12,7 @@ namespace kits::driving {
 
 void CollisionObstacle::on_collision_enter(engine::Collision& hit) {
     const float now = static_cast<float>(time().fixed_now);
-    if (!tagged_above(hit.object(), kPlayerTag) || now == lastHit) return;
+    if (!is_vehicle_part(hit.object()) || now == lastHit) return; // the truck or its trailer
     lastHit = now;
     DrivingLevel* level = find_driving_level(scene());
     if (level && level->add_collision() == kCollisionsToFail) fail_level();

@@ -1,7 +1,7 @@
 #pragma once
-// An obstacle of a driving level (a cone, a barrier, a parked car). Each time the driven vehicle
-// starts touching it (once per step, however many of its colliders touch) counts as one collision on the level manager (which shows the count and
-// sounds the alarm); the collision that makes kCollisionsToFail loses the level: the fail panel
+// An obstacle of a driving level (a cone, a barrier, a parked car). Each time the driven vehicle or
+// its trailer starts touching it (once per step, however many of their colliders touch) counts as
+// one collision on the level manager (which shows the count and sounds the alarm); the collision that makes kCollisionsToFail loses the level: the fail panel
 // shows, the vehicle stops and "TotalFailed" goes up by one.
 #include "engine/core/Component.h"
 #include "engine/scene/Registry.h"

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/LoadContext.h"
 #include "engine/scene/Registry.h"
 
@@ -55,6 +57,13 @@ bool yes_no(const std::string& word, bool& out, std::string& error) {
     return true;
 }
 
+/// The script's VALUE word for comparing with `actual`: a text is compared with the word as written
+/// ("-10", "0", "D"), anything else with the word read as JSON, a bare word being text.
+json wanted_value(const json& actual, const std::string& word) {
+    json wanted = actual.is_string() ? json(word) : json::parse(word, nullptr, false);
+    return wanted.is_discarded() ? json(word) : wanted;
+}
+
 bool expect(engine::ScenarioRunner& r, const Args& args, std::string& error) {
     if (args.size() != 4) return error = "expect @Obj:Type FIELD OP VALUE", false;
     engine::Component* c = nullptr;
@@ -62,10 +71,7 @@ bool expect(engine::ScenarioRunner& r, const Args& args, std::string& error) {
     const json dump = r.engine().registry().type_of(*c)->dump(*c);
     json actual;
     if (!field_value(dump, args[1], actual)) return error = args[0] + " has no field " + args[1], false;
-    // A text field is compared with the word as written ("-10", "0", "D").
-    json wanted = actual.is_string() ? json(args[3]) : json::parse(args[3], nullptr, false);
-    if (wanted.is_discarded()) wanted = args[3]; // a bare word is text
-    if (compare(actual, args[2], wanted)) return true;
+    if (compare(actual, args[2], wanted_value(actual, args[3]))) return true;
     return error = args[0] + " " + args[1] + " is " + actual.dump() + ", expected " + args[2] + " " + args[3], false;
 }
 
@@ -123,6 +129,20 @@ bool expect_log(engine::ScenarioRunner&, const Args& args, std::string& error) {
     return error = "no log line \"" + args[0] + "\" since the last check", false;
 }
 
+/// The stored entry at `key` (an integer, a float or a text); null when there is none.
+json stored(const engine::Prefs& prefs, const std::string& key) {
+    auto it = prefs.entries().find(key);
+    if (it == prefs.entries().end()) return nullptr;
+    return std::visit([](const auto& v) { return json(v); }, it->second);
+}
+
+bool expect_pref(engine::ScenarioRunner& r, const Args& args, std::string& error) {
+    if (args.size() != 3) return error = "expect_pref KEY OP VALUE", false;
+    const json actual = stored(r.engine().prefs(), args[0]);
+    if (compare(actual, args[1], wanted_value(actual, args[2]))) return true;
+    return error = "preference " + args[0] + " is " + actual.dump() + ", expected " + args[1] + " " + args[2], false;
+}
+
 bool expect_position(engine::ScenarioRunner& r, const Args& args, std::string& error) {
     if (args.size() != 4 || args[1].size() != 1 || std::string("xyz").find(args[1]) == std::string::npos)
         return error = "expect_position @Obj x|y|z OP VALUE", false;
@@ -144,6 +164,7 @@ void add_checks(engine::ScenarioRunner& runner) {
     runner.set_command("expect_active", expect_active);
     runner.set_command("expect_log", expect_log);
     runner.set_command("expect_position", expect_position);
+    runner.set_command("expect_pref", expect_pref);
 }
 
 } // namespace playthrough

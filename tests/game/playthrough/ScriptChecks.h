@@ -10,6 +10,7 @@
 //   expect_enabled @Obj:Type yes|no   whether the component is enabled
 //   expect_active @Obj yes|no         whether the object is shown (active with all its parents)
 //   expect_position @Obj x|y|z OP VALUE   a world coordinate of the object (m)
+//   expect_pref KEY OP VALUE          the stored preference (a number or a text; null when absent)
 // A failed check stops the script at its line, like any bad line.
 #include "engine/app/ScenarioRunner.h"
 

@@ -28,7 +28,8 @@ struct FakeLevel : engine::Component, kits::driving::DrivingLevel {
 };
 
 /// A flat yard with the stand-in manager, a front trigger, a kinematic "Player" box with a
-/// "Trailer" box behind it, an untagged box, and crates held above the player.
+/// "Trailer" box behind it, an untagged box, crates held above the player and one above the
+/// trailer.
 struct Yard {
     testing_support::Harness h;
     explicit Yard(const std::string& extra = "") {
@@ -39,6 +40,8 @@ struct Yard {
         for (int i = 0; i < 5; ++i)
             crates += R"(,{"name": "Crate)" + std::to_string(i) + R"(", "active": false, "position": [)" +
                       std::to_string(-1.2 + 0.6 * i) + R"(, 2.5, 0], "rigidbody": {"mass": 10},
+                "collider": {"type": "box", "size": [0.5, 0.5, 0.5]}, "components": [{"type": "CollisionObstacle"}]})";
+        crates += R"(,{"name": "TrailerCrate", "active": false, "position": [0, 2.5, -5], "rigidbody": {"mass": 10},
                 "collider": {"type": "box", "size": [0.5, 0.5, 0.5]}, "components": [{"type": "CollisionObstacle"}]})";
         const std::string scene = R"({"name": "yard", "objects": [
             {"name": "Ground", "position": [0, -0.5, 0], "collider": {"type": "box", "size": [100, 1, 100]}},
@@ -77,21 +80,23 @@ TEST(ParkingTrigger, OccupiedWhileAVehicleOrTrailerPartStaysInsideFreeWhenTheLas
     EXPECT_FALSE(y.level().spots[static_cast<int>(ParkingSpot::Back)]) << "only its own spot";
 }
 
-TEST(CollisionObstacle, EachHitOnTheVehicleCountsOnceAndTheFourthLosesTheLevel) {
+TEST(CollisionObstacle, EachHitOnTheVehicleOrItsTrailerCountsOnceAndTheFourthLosesTheLevel) {
     Yard y;
-    auto drop = [&](int i) {
-        y.h.scene().find_any("Crate" + std::to_string(i))->set_active(true);
+    auto drop = [&](const std::string& name) {
+        y.h.scene().find_any(name)->set_active(true);
         y.h.step(50);
     };
-    for (int i = 0; i < 3; ++i) drop(i);
-    EXPECT_EQ(y.level().collisions, 3) << "a crate resting on the vehicle is one hit";
+    auto drop_crate = [&](int i) { drop("Crate" + std::to_string(i)); };
+    for (int i = 0; i < 2; ++i) drop_crate(i);
+    drop("TrailerCrate");
+    EXPECT_EQ(y.level().collisions, 3) << "a crate resting on the vehicle or the trailer is one hit";
     EXPECT_EQ(y.level().collisionFails, 0);
-    drop(3);
+    drop_crate(3);
     EXPECT_EQ(y.level().collisions, 4);
     EXPECT_EQ(y.level().collisionFails, 1);
     EXPECT_TRUE(y.h.scene().find("Player")->get_component<engine::RigidBody>()->is_kinematic());
     EXPECT_EQ(kits::driving::keys::TotalFailed.read(y.h.engine().prefs()), 1);
-    drop(4);
+    drop_crate(4);
     EXPECT_EQ(y.level().collisionFails, 1) << "lost once";
     EXPECT_EQ(kits::driving::keys::TotalFailed.read(y.h.engine().prefs()), 1);
 }
