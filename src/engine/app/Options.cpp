@@ -52,6 +52,14 @@ std::string check_frame_time(const std::string& text) {
     return "";
 }
 
+/// Seconds of a benchmark run; "nan" is no number of seconds, though every comparison lets it by.
+std::string check_benchmark_time(const std::string& text) {
+    double seconds = 0;
+    if (!CLI::detail::lexical_cast(text, seconds) || !(seconds >= 0.1 && seconds <= 3600.0))
+        return "expected seconds from 0.1 to 3600";
+    return "";
+}
+
 /// A file to be written later: not a folder, in a folder that exists.
 std::string check_output_file(const std::string& text) {
     std::error_code ec;
@@ -117,7 +125,7 @@ void add_run_options(CLI::App& app, AppOptions& o, Raw& raw) {
     app.add_option("--frames", o.frames, "Stop after N frames")->check(check_count);
     app.add_option("--script", raw.script, "Scenario script to run")->check(CLI::ExistingFile);
     app.add_option("--benchmark", o.benchmark, "Run for SECONDS, then print the frame-time figures")
-        ->check(CLI::Range(0.1, 3600.0).description("seconds from 0.1 to 3600"));
+        ->check(check_benchmark_time);
 }
 
 void finish(AppOptions& o, const Raw& raw) {

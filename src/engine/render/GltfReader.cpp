@@ -13,20 +13,36 @@ namespace {
 /// glTF's right-handed axes to the world's left-handed ones (and back): x mirrored.
 const mat4 kMirror = glm::scale(mat4(1.0f), vec3(-1.0f, 1.0f, 1.0f));
 
+/// The bytes of accessor `a`, whose elements are `row` bytes each: the buffer holding them, with
+/// the first at `start` and the next `stride` bytes on; nullptr when the accessor, its view or
+/// any of its elements lies outside the file's buffers (sums are checked so none can wrap).
+const std::vector<unsigned char>* element_bytes(const tinygltf::Model& m, const tinygltf::Accessor& a, std::size_t row,
+                                                std::size_t& start, std::size_t& stride) {
+    if (a.bufferView < 0 || a.bufferView >= static_cast<int>(m.bufferViews.size())) return nullptr;
+    const tinygltf::BufferView& view = m.bufferViews[static_cast<std::size_t>(a.bufferView)];
+    if (view.buffer < 0 || view.buffer >= static_cast<int>(m.buffers.size())) return nullptr;
+    const std::vector<unsigned char>& data = m.buffers[static_cast<std::size_t>(view.buffer)].data;
+    const std::size_t size = data.size();
+    if (view.byteOffset > size || a.byteOffset > size - view.byteOffset) return nullptr;
+    start = view.byteOffset + a.byteOffset;
+    stride = view.byteStride ? view.byteStride : row;
+    if (a.count == 0) return &data;
+    if (row > size - start || (a.count - 1) > (size - start - row) / stride) return nullptr;
+    return &data;
+}
+
 /// The floats of accessor `index` (`components` per element); empty when absent or not floats.
 std::vector<float> floats(const tinygltf::Model& m, int index, int components) {
     if (index < 0 || index >= static_cast<int>(m.accessors.size())) return {};
     const tinygltf::Accessor& a = m.accessors[static_cast<std::size_t>(index)];
-    if (a.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT || tinygltf::GetNumComponentsInType(a.type) != components ||
-        a.bufferView < 0)
+    if (a.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT || tinygltf::GetNumComponentsInType(a.type) != components)
         return {};
-    const tinygltf::BufferView& view = m.bufferViews[static_cast<std::size_t>(a.bufferView)];
-    const auto& data = m.buffers[static_cast<std::size_t>(view.buffer)].data;
-    std::size_t stride = view.byteStride ? view.byteStride : sizeof(float) * static_cast<std::size_t>(components);
-    std::size_t start = view.byteOffset + a.byteOffset, row = sizeof(float) * static_cast<std::size_t>(components);
-    if (a.count > 0 && start + stride * (a.count - 1) + row > data.size()) return {};
+    const std::size_t row = sizeof(float) * static_cast<std::size_t>(components);
+    std::size_t start = 0, stride = 0;
+    const auto* data = element_bytes(m, a, row, start, stride);
+    if (!data) return {};
     std::vector<float> out(a.count * static_cast<std::size_t>(components));
-    for (std::size_t i = 0; i < a.count; ++i) std::memcpy(&out[i * static_cast<std::size_t>(components)], &data[start + i * stride], row);
+    for (std::size_t i = 0; i < a.count; ++i) std::memcpy(&out[i * static_cast<std::size_t>(components)], &(*data)[start + i * stride], row);
     return out;
 }
 
@@ -35,15 +51,14 @@ std::vector<std::uint32_t> indices(const tinygltf::Model& m, int index) {
     if (index < 0 || index >= static_cast<int>(m.accessors.size())) return {};
     const tinygltf::Accessor& a = m.accessors[static_cast<std::size_t>(index)];
     int size = tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(a.componentType));
-    if (a.bufferView < 0 || a.type != TINYGLTF_TYPE_SCALAR || (size != 1 && size != 2 && size != 4)) return {};
-    const tinygltf::BufferView& view = m.bufferViews[static_cast<std::size_t>(a.bufferView)];
-    const auto& data = m.buffers[static_cast<std::size_t>(view.buffer)].data;
-    std::size_t start = view.byteOffset + a.byteOffset, stride = view.byteStride ? view.byteStride : static_cast<std::size_t>(size);
-    if (a.count > 0 && start + stride * (a.count - 1) + static_cast<std::size_t>(size) > data.size()) return {};
+    if (a.type != TINYGLTF_TYPE_SCALAR || (size != 1 && size != 2 && size != 4)) return {};
+    std::size_t start = 0, stride = 0;
+    const auto* data = element_bytes(m, a, static_cast<std::size_t>(size), start, stride);
+    if (!data) return {};
     std::vector<std::uint32_t> out(a.count);
     for (std::size_t i = 0; i < a.count; ++i) {
         std::uint32_t v = 0;
-        std::memcpy(&v, &data[start + i * stride], static_cast<std::size_t>(size)); // little-endian, as glTF
+        std::memcpy(&v, &(*data)[start + i * stride], static_cast<std::size_t>(size)); // little-endian, as glTF
         out[i] = v;
     }
     return out;
@@ -99,13 +114,24 @@ bool GltfReader::read(const std::filesystem::path& file, std::string& error) {
     }
     for (const tinygltf::Node& n : g.nodes) add_node(n, first_part);
     for (std::size_t i = 0; i < g.nodes.size(); ++i)
-        for (int c : g.nodes[i].children)
-            if (c >= 0 && c < static_cast<int>(nodes_.size())) nodes_[static_cast<std::size_t>(c)].parent = static_cast<int>(i);
+        for (int c : g.nodes[i].children) adopt(static_cast<int>(i), c);
     return true;
 }
 
+void GltfReader::adopt(int parent, int child) {
+    // A node has one parent, and no node is its own ancestor: other links of a broken file are
+    // left out, so every walk up the tree ends.
+    if (child < 0 || child >= static_cast<int>(nodes_.size()) || nodes_[static_cast<std::size_t>(child)].parent >= 0) return;
+    for (int n = parent; n >= 0; n = nodes_[static_cast<std::size_t>(n)].parent)
+        if (n == child) return;
+    nodes_[static_cast<std::size_t>(child)].parent = parent;
+}
+
 bool GltfReader::fail(const std::filesystem::path& file, const std::string& reason, std::string& error) {
-    error = "cannot read model " + file.string() + ": " + reason;
+    // The glTF parser ends its reasons with a newline and may give several: one line of them.
+    std::string line = reason.substr(0, reason.find_last_not_of(" \n\r") + 1);
+    for (std::size_t at; (at = line.find_first_of("\r\n")) != std::string::npos;) line.replace(at, 1, "; ");
+    error = "cannot read model " + file.string() + ": " + line;
     return false;
 }
 

@@ -26,6 +26,7 @@ private:
     bool read(const std::filesystem::path& file, std::string& error);
     static bool fail(const std::filesystem::path& file, const std::string& reason, std::string& error);
     void add_node(const tinygltf::Node& n, const std::vector<int>& first_part);
+    void adopt(int parent, int child);
     bool add_part(const tinygltf::Model& g, const tinygltf::Primitive& p, std::string& reason);
 
     std::vector<Model::Node> nodes_;

@@ -76,7 +76,7 @@ TEST(Options, BadValuesGiveOneLineAndExitCodeTwo) {
         {"--content", "/no/such/folder"}, {"--data-dir", kExistingFile}, {"--wav", "/no/such/folder/out.wav"},
         {"--screenshot", BOOMYARD_SOURCE_DIR}, {"--unknown"}, {"stray"}, {"--frames"}, {"--fixed-dt", "1e-40"},
         {"--frames", "0x10"}, {"--level", "0x10"}, {"--frames", "+5"}, {"--frames", "99999999999"},
-        {"--quality", "1.5"}, {"--data-dir", kExistingFile + "/saves"},
+        {"--quality", "1.5"}, {"--data-dir", kExistingFile + "/saves"}, {"--benchmark", "nan"}, {"--benchmark", "0.01"},
     };
     for (const auto& args : bad) {
         Parsed p = parse(args);

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <tiny_gltf.h>
 
@@ -73,7 +74,8 @@ TEST(Model, GeneratedVehiclesKeepTheirSidesAndTheirFront) {
 }
 
 /// Writes a glTF file of one triangle on node "bucket" below node "arm" (glTF's own axes).
-void write_arm(const fs::path& file) {
+/// An arm with a bucket below it holding one triangle; `spoil` breaks the file before it is written.
+void write_arm(const fs::path& file, const std::function<void(tinygltf::Model&)>& spoil = {}) {
     tinygltf::Model g;
     const float data[] = {1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1};
     g.buffers.emplace_back();
@@ -98,6 +100,7 @@ void write_arm(const fs::path& file) {
     g.nodes = {arm, bucket};
     g.scenes.emplace_back().nodes = {0};
     g.asset.version = "2.0";
+    if (spoil) spoil(g);
     ASSERT_TRUE(tinygltf::TinyGLTF().WriteGltfSceneToFile(&g, file.string(), true, true, true, false));
 }
 
@@ -124,6 +127,34 @@ TEST(Model, ReaderKeepsTheHierarchyMirroredIntoTheWorldsAxes) {
     vec3 a = part.vertices[part.indices[0]].position, b = part.vertices[part.indices[1]].position,
          c = part.vertices[part.indices[2]].position;
     EXPECT_GT(glm::dot(glm::cross(b - a, c - a), part.vertices[0].normal), 0.0f);
+    fs::remove(file);
+}
+
+// Broken files a fuzzer found: pointers outside the buffers, a node its own ancestor, a parser
+// reason of several lines. Each is refused with one line, or loads with a tree whose walks end.
+TEST(Model, BrokenFilesAreRefusedWithOneLineOrLoadWithATreeThatEnds) {
+    using Spoil = std::function<void(tinygltf::Model&)>;
+    struct Case { Spoil spoil; bool loads; const char* what; };
+    const Case cases[] = {
+        {[](tinygltf::Model& g) { g.bufferViews[0].buffer = 5; }, false, "a view of a buffer that is not there"},
+        {[](tinygltf::Model& g) { g.accessors[0].bufferView = 9; }, false, "an accessor of a view that is not there"},
+        {[](tinygltf::Model& g) { g.accessors[1].count = std::size_t{1} << 62; }, false, "a count whose size wraps"},
+        {[](tinygltf::Model& g) { g.nodes[1].children = {0}; }, true, "arm and bucket each other's child"},
+        {[](tinygltf::Model& g) { g.nodes[0].children = {0, 1}; }, true, "the arm its own child"},
+    };
+    const fs::path file = fs::temp_directory_path() / "boomyard_broken_arm.gltf";
+    for (const Case& c : cases) {
+        write_arm(file, c.spoil);
+        std::string error;
+        auto model = engine::GltfReader::load(file, error);
+        ASSERT_EQ(model != nullptr, c.loads) << c.what << ": " << error;
+        if (model) EXPECT_EQ(model->placed(-1).size(), 1u) << c.what;
+        else EXPECT_EQ(error.find('\n'), std::string::npos) << c.what;
+    }
+    std::ofstream(file, std::ios::trunc) << R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": 1}]})";
+    std::string error;
+    EXPECT_EQ(engine::GltfReader::load(file, error), nullptr);
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     fs::remove(file);
 }
 
