@@ -1,5 +1,7 @@
 #include "game/vehicles/CarController.h"
 
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/vehicles/CarControllerCrane.h"
@@ -12,6 +14,7 @@ constexpr float kNeedleTopSpeed = 29.0f; ///< speed at the needle's end stop, wo
 constexpr float kPitchRise = 0.8f;       ///< engine pitch approach rate under throttle, per second
 constexpr float kPitchFall = 1.5f;       ///< engine pitch approach rate at idle, per second
 constexpr float kWheelRoll = 90.0f;      ///< fixed roll of the wheel meshes about z, degrees
+constexpr float kServiceBrakeSpeed = 0.5f; ///< rolling speed above which an opposing input brakes, m/s
 } // namespace
 
 template <class Self> void CarController<Self>::start() {
@@ -38,6 +41,15 @@ template <class Self> void CarController<Self>::fixed_update() {
     UpdateWheels();
 }
 
+template <class Self> void CarController<Self>::on_disable() { stop_driving(); }
+
+template <class Self> void CarController<Self>::stop_driving() {
+    // Left alone, the wheels would keep the last torque and drive on with nobody at the wheel.
+    for (auto& rear : WColBack)
+        if (auto* c = rear.get()) c->motor_torque = 0.0f;
+    brake_axles(braking_on_the_go);
+}
+
 template <class Self>
 typename CarController<Self>::WheelData CarController<Self>::SetupWheels(engine::Node* wheel,
                                                                          engine::WheelCollider* col) const {
@@ -51,8 +63,9 @@ typename CarController<Self>::WheelData CarController<Self>::SetupWheels(engine:
 template <class Self> void CarController<Self>::CarMove(float accel, float steer) {
     for (auto& front : WColForward)
         if (auto* c = front.get()) c->steer_angle = maxSteer * steer;
-    if (accel != 0.0f) drive_rear(accel);
-    else brake_rear(braking_on_the_go); // coasting: the motor torque stays as it was
+    if (brakes_against_rolling(accel)) service_brake(accel);
+    else if (accel != 0.0f) drive_rear(accel);
+    else coast(); // the motor torque stays as it was
     if (key_held(&KeyController::handBrake)) {
         brake_rear(maxBrake);
     } else if (key_released(&KeyController::handBrake)) {
@@ -62,16 +75,39 @@ template <class Self> void CarController<Self>::CarMove(float accel, float steer
 }
 
 template <class Self> void CarController<Self>::drive_rear(float accel) {
+    brake_axles(0.0f);
     for (auto& rear : WColBack)
-        if (auto* c = rear.get()) {
-            c->brake_torque = 0.0f;
-            c->motor_torque = maxAccel * accel;
-        }
+        if (auto* c = rear.get()) c->motor_torque = maxAccel * accel;
+}
+
+template <class Self> void CarController<Self>::coast() {
+    // Engine braking works through the driven wheels: the front wheels roll free.
+    brake_axles(0.0f);
+    brake_rear(braking_on_the_go);
+}
+
+template <class Self> bool CarController<Self>::brakes_against_rolling(float accel) const {
+    const engine::RigidBody* body = rg.get();
+    if (serviceBrake <= 0.0f || accel == 0.0f || !body) return false;
+    float rolling = glm::dot(body->velocity(), body->node().forward());
+    return std::fabs(rolling) > kServiceBrakeSpeed && (rolling > 0.0f) != (accel > 0.0f);
+}
+
+template <class Self> void CarController<Self>::service_brake(float accel) {
+    for (auto& rear : WColBack)
+        if (auto* c = rear.get()) c->motor_torque = 0.0f;
+    brake_axles(serviceBrake * std::fabs(accel));
 }
 
 template <class Self> void CarController<Self>::brake_rear(float torque) {
     for (auto& rear : WColBack)
         if (auto* c = rear.get()) c->brake_torque = torque;
+}
+
+template <class Self> void CarController<Self>::brake_axles(float rear) {
+    brake_rear(rear);
+    for (auto& front : WColForward)
+        if (auto* c = front.get()) c->brake_torque = rear * frontBrakeShare;
 }
 
 template <class Self> void CarController<Self>::UpdateWheels() {
@@ -146,6 +182,8 @@ template <class Self> void CarController<Self>::describe_driving(engine::TypeBui
     t.field("maxAccel", &CarController::maxAccel);
     t.field("maxBrake", &CarController::maxBrake);
     t.field("braking_on_the_go", &CarController::braking_on_the_go);
+    t.field("frontBrakeShare", &CarController::frontBrakeShare);
+    t.field("serviceBrake", &CarController::serviceBrake);
     t.required("COM", &CarController::COM);
     t.hidden("wheels", &CarController::wheels);
     t.hidden("startPitch", &CarController::startPitch);

@@ -2,9 +2,11 @@
 // The wheeled vehicle controller that the truck and the crane carrier share. Every physics step
 // it steers the front wheel colliders, drives or brakes the rear ones, applies the hand brake and
 // poses the visible wheel meshes; every frame it pulls the engine note towards its idle or
-// driving pitch, reports the body's speed to the speedometer needle and sounds the horn.
+// driving pitch, reports the body's speed to the speedometer needle and sounds the horn. An input
+// against the rolling direction is the service brake on every axle (when serviceBrake is set),
+// and a switched-off controller leaves the vehicle braked with no drive torque.
 // CarControllerTruck adds the ride-height lift, CarControllerCrane the switch that stops driving
-// during crane work. The template parameter is the controller itself, so that each controller
+// during crane work (and holds the carrier meanwhile). The template parameter is the controller itself, so that each controller
 // has its own nested WheelData record while the code exists once.
 #include <vector>
 
@@ -45,6 +47,8 @@ public:
     float maxAccel = 25.0f;           ///< motor torque at full throttle, N m
     float maxBrake = 50.0f;           ///< hand-brake torque, N m
     float braking_on_the_go = 980.0f; ///< rear brake torque while the throttle input is exactly 0, N m
+    float frontBrakeShare = 0.0f;     ///< front wheel brake torque per rear wheel's under the service brake and at a stop (0: the front never brakes)
+    float serviceBrake = 0.0f;        ///< rear brake torque when the throttle input opposes the rolling, at full input, N m (0: it drives the other way)
     engine::Weak<engine::Node> COM;   ///< centre-of-mass marker, a direct child of the body
     float minPitch = 0.0f;            ///< idle engine pitch target, playback-rate factor
     float maxPitch = 0.0f;            ///< engine pitch target under throttle, playback-rate factor
@@ -59,6 +63,8 @@ public:
     void update() override;
     /// CarMove with the two axes, then UpdateWheels.
     void fixed_update() override;
+    /// Switched off (the engine stopped): stop_driving.
+    void on_disable() override;
 
     /// The record of one wheel, its mesh's local position taken now.
     WheelData SetupWheels(engine::Node* wheel, engine::WheelCollider* col) const;
@@ -70,6 +76,8 @@ public:
     void SoundCar();
 
 protected:
+    /// No drive torque and the coasting brake on every axle: nobody drives.
+    void stop_driving();
     /// The audio source on SoundSus, or nullptr.
     engine::AudioSource* sound_sus() const;
     /// Whether `key` of the key record is held, pressed or released this frame.
@@ -87,7 +95,15 @@ private:
     /// The body's speed to the speedometer needle.
     void show_speed() const;
     void brake_rear(float torque);
+    /// `rear` on the rear wheels, frontBrakeShare of it on the front wheels.
+    void brake_axles(float rear);
     void drive_rear(float accel);
+    /// Throttle input 0: the coasting brake on the rear wheels, the front wheels free.
+    void coast();
+    /// The throttle input works against the rolling direction and the service brake is fitted.
+    bool brakes_against_rolling(float accel) const;
+    /// Every axle braked by serviceBrake scaled by the input, no drive torque.
+    void service_brake(float accel);
     /// UpdateWheels steps 1-6 for one record.
     void pose_wheel(WheelData& w) const;
     /// The mesh's local y: seated on the ground contact, or hanging below its start height.

@@ -9,7 +9,7 @@ class CarControllerCrane : public CarController<CarControllerCrane> {
 public:
     bool blockCarController = true; ///< driving allowed; false stops the physics tick (despite the name)
 
-    /// The shared physics tick, only while driving is allowed.
+    /// The shared physics tick while driving is allowed; otherwise no drive torque and the coasting brake.
     void fixed_update() override;
 
     static void describe(engine::TypeBuilder<CarControllerCrane>& t);

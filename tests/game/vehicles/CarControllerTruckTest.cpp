@@ -139,7 +139,8 @@ TEST(CarControllerTruck, FieldsReadFromSceneFilesInTheirOrder) {
     for (const auto& f : r.h.engine().registry().find("CarControllerTruck")->fields) names.push_back(f.name);
     std::vector<std::string> expected = {
         "keyControllerScript", "rg", "WColForward", "WColBack", "wheelsF", "wheelsB", "wheelOffset",
-        "wheelRadius", "maxSteer", "maxAccel", "maxBrake", "braking_on_the_go", "COM", "wheels",
+        "wheelRadius", "maxSteer", "maxAccel", "maxBrake", "braking_on_the_go", "frontBrakeShare",
+        "serviceBrake", "COM", "wheels",
         "startPitch", "minPitch", "maxPitch", "audioSourceCar", "starSCar", "maxWheelCol", "minWheelCol",
         "speedWheelCol", "maxminWheel", "min_Bool", "max_Bool", "liftTruck_Bool", "suspension",
         "suspensionStop", "SoundSus", "horn", "keyHorn_Bool", "storUpTruck"};

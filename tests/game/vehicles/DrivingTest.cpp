@@ -97,18 +97,25 @@ TEST(Driving, FullThrottleOnFlatGround) {
     }
 }
 
-TEST(Driving, LettingGoOrReversingStopsWithinASensibleDistance) {
-    struct Case { const char* prefab; float from; bool reverse; float within; } cases[] = {
-        {"truck", 20, false, 55}, {"truck", 20, true, 50}, {"crane_carrier", 15, false, 40}, {"crane_carrier", 15, true, 38}};
+TEST(Driving, LettingGoCoastsToAStopAndBrakingStopsShortAndStraightThenReverses) {
+    // Letting go: the coasting brake on the driven wheels. S while rolling: the service brake on
+    // every axle, balanced front to rear, then reverse once stopped.
+    struct Case { const char* prefab; float from; bool brake; float within; } cases[] = {
+        {"truck", 20, false, 50}, {"truck", 20, true, 33}, {"crane_carrier", 15, false, 37}, {"crane_carrier", 15, true, 25}};
     for (const Case& c : cases) {
         Drive d(c.prefab);
         ASSERT_TRUE(d.throttle_to(c.from)) << c.prefab;
+        vec3 heading = d.body->node().forward();
         d.release(KeyCode::W);
-        if (c.reverse) d.hold(KeyCode::S);
+        if (c.brake) d.hold(KeyCode::S);
         float dist = d.distance_to_stop();
-        EXPECT_LT(dist, c.within) << c.prefab << (c.reverse ? " reversing" : " coasting");
+        EXPECT_LT(dist, c.within) << c.prefab << (c.brake ? " braking" : " coasting");
         EXPECT_GT(dist, 8.0f) << c.prefab << " does not stop dead";
+        EXPECT_GT(glm::dot(heading, d.body->node().forward()), std::cos(glm::radians(1.0f))) << c.prefab << " stops straight";
         EXPECT_GT(d.body->node().up().y, 0.99f) << c.prefab;
+        if (!c.brake) continue;
+        d.seconds(2);
+        EXPECT_LT(d.forward_speed(), -0.5f) << c.prefab << " reverses once stopped";
     }
 }
 

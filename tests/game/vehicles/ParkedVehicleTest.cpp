@@ -10,6 +10,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/vehicles/CarControllerCrane.h"
 #include "game/vehicles/CarControllerTruck.h"
+#include "game/modes/ONOFFTruckCrane.h"
 #include "register_all.h"
 
 namespace {
@@ -56,6 +57,27 @@ TEST(ParkedVehicle, TheBodiesCentreOfMassSitsOnTheComMarkerBeforeAnyControllerSt
     for (const char* vehicle : {"Truck", "Carrier"}) {
         vec3 com = y.object(vehicle).get_component<engine::RigidBody>()->center_of_mass();
         EXPECT_EQ(com, y.object(std::string(vehicle) + "/COM").node().local_position()) << vehicle;
+    }
+}
+
+TEST(ParkedVehicle, AnEngineStoppedUnderThrottleStopsDriving) {
+    // The engine button pressed again with W held: the controller is switched off mid-drive.
+    using Board = game::modes::ONOFFTruckCrane;
+    struct Case { const char* vehicle; void (Board::*button)(); };
+    const Case cases[] = {{"Truck", &Board::StartTruck}, {"Carrier", &Board::StartCrane}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vehicle);
+        ParkedYard y;
+        auto& board = *y.object("Switchboard").get_component<Board>();
+        (board.*c.button)();
+        y.h.step(40);
+        y.h.hold(engine::KeyCode::W);
+        y.h.step(60);
+        auto* body = y.object(c.vehicle).get_component<engine::RigidBody>();
+        ASSERT_GT(glm::length(body->velocity()), 1.0f);
+        (board.*c.button)();
+        y.h.step(600);
+        EXPECT_LT(glm::length(body->velocity()), 0.05f);
     }
 }
 
