@@ -1,5 +1,5 @@
-// Frames per second of the yard demo scene and the game's heavier scenes (crane_yard,
-// drive_yard) at 1280 x 720 and every graphics quality (Mesa's llvmpipe under Xvfb on a machine
+// Frames per second of the yard demo scene, the game's heavier scenes (crane_yard, drive_yard,
+// the game scene oyun) and a yard dressed with two hundred props (PropsYard.h) at 1280 x 720 and every graphics quality (Mesa's llvmpipe under Xvfb on a machine
 // without a GPU), against an empty frame (clear and swap) in the same run and window size. Needs a display: run it under `xvfb-run -a -s "-screen 0 1280x720x24"`; without one it
 // says so and measures nothing.
 #include <benchmark/benchmark.h>
@@ -17,6 +17,7 @@
 #include "engine/render/gl/SceneRenderer.h"
 #include "engine/runtime/SceneLoader.h"
 #include "register_all.h"
+#include "PropsYard.h"
 #if __has_include("engine/ui/imgui/ImGuiLayer.h")
 #include "engine/ui/imgui/ImGuiLayer.h"
 #define BENCH_UI 1
@@ -25,8 +26,9 @@
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
-constexpr const char* kScenes[] = {"yard", "crane_yard", "drive_yard"};
-constexpr int kSceneCount = 3;
+constexpr const char* kScenes[] = {"yard", "crane_yard", "drive_yard", "oyun", "props_yard"};
+constexpr int kSceneCount = 5;
+constexpr const char* kPropsYard = "props_yard"; ///< made by PropsYard.h, not read from content/
 double g_empty_seconds = 0.0;               ///< per empty frame
 double g_scene_seconds[kSceneCount][3] = {}; ///< per frame, by scene and quality
 
@@ -56,7 +58,10 @@ struct Stage {
         audio.headless = true;
         engine::register_audio(engine, audio);
         register_all(engine);
-        auto scene = engine::load_scene_by_name(engine, engine::ContentDir(engine::default_content_dir()), name, error);
+        engine::ContentDir content(engine::default_content_dir());
+        auto scene = std::string_view(name) == kPropsYard
+                         ? engine::load_scene_text(engine, content, bench::props_yard_scene(), error, kPropsYard)
+                         : engine::load_scene_by_name(engine, content, name, error);
         if (scene) engine.set_scene(std::move(scene));
         return engine.scene() != nullptr;
     }
@@ -114,7 +119,7 @@ void scene_frame(benchmark::State& state) {
 }
 
 BENCHMARK(empty_frame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(scene_frame)->ArgsProduct({{0, 1, 2}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(scene_frame)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 } // namespace
 #endif

@@ -1,5 +1,6 @@
 #include "GlbWriter.h"
 
+#include <array>
 #include <cstring>
 #include <map>
 #include <tiny_gltf.h>
@@ -53,24 +54,38 @@ public:
     tinygltf::Primitive primitive(const Surface& s, const mat4& to_node) {
         std::vector<float> pos, nrm, uv, ao;
         glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(to_node)));
+        std::map<std::array<float, 9>, std::uint32_t> welded; // equal vertices (a quad's two triangles share two) once
+        std::vector<std::uint32_t> index_of;
         for (const engine::MeshVertex& v : s.vertices) {
             vec3 p = vec3(to_node * engine::vec4(v.position, 1.0f)), n = glm::normalize(normals * v.normal);
-            pos.insert(pos.end(), {-p.x, p.y, p.z});
-            nrm.insert(nrm.end(), {-n.x, n.y, n.z});
             vec2 t = texture_at(p, n);
+            std::array<float, 9> key{-p.x, p.y, p.z, -n.x, n.y, n.z, t.x, t.y, v.occlusion};
+            auto [it, added] = welded.emplace(key, static_cast<std::uint32_t>(ao.size()));
+            index_of.push_back(it->second);
+            if (!added) continue;
+            pos.insert(pos.end(), key.begin(), key.begin() + 3);
+            nrm.insert(nrm.end(), key.begin() + 3, key.begin() + 6);
             uv.insert(uv.end(), {t.x, t.y});
             ao.push_back(v.occlusion);
         }
-        std::vector<std::uint32_t> idx = s.indices;
+        std::vector<std::uint32_t> idx;
+        for (std::uint32_t i : s.indices) idx.push_back(index_of[i]);
         for (std::size_t t = 0; t + 2 < idx.size(); t += 3) std::swap(idx[t + 1], idx[t + 2]); // mirrored
         tinygltf::Primitive p;
-        std::size_t n = s.vertices.size();
+        std::size_t n = ao.size();
         p.attributes["POSITION"] = accessor(pos.data(), pos.size() * 4, n, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TARGET_ARRAY_BUFFER);
         bounds(p.attributes["POSITION"], pos);
         p.attributes["NORMAL"] = accessor(nrm.data(), nrm.size() * 4, n, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TARGET_ARRAY_BUFFER);
         p.attributes["TEXCOORD_0"] = accessor(uv.data(), uv.size() * 4, n, TINYGLTF_TYPE_VEC2, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TARGET_ARRAY_BUFFER);
         p.attributes["_OCCLUSION"] = accessor(ao.data(), ao.size() * 4, n, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TARGET_ARRAY_BUFFER);
-        p.indices = accessor(idx.data(), idx.size() * 4, idx.size(), TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+        if (n <= 0xffff) { // two bytes an index when they fit
+            std::vector<std::uint16_t> shorts(idx.begin(), idx.end());
+            p.indices = accessor(shorts.data(), shorts.size() * 2, shorts.size(), TINYGLTF_TYPE_SCALAR,
+                                 TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+        } else {
+            p.indices = accessor(idx.data(), idx.size() * 4, idx.size(), TINYGLTF_TYPE_SCALAR,
+                                 TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+        }
         p.material = material(s.finish);
         p.mode = TINYGLTF_MODE_TRIANGLES;
         return p;

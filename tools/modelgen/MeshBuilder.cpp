@@ -5,6 +5,11 @@
 #include <glm/gtc/constants.hpp>
 
 namespace modelgen {
+namespace {
+
+constexpr float kSliver = 0.03f; ///< metres: boxes this thin across two sides are left out of coarse copies
+
+} // namespace
 
 void MeshBuilder::use(const Finish& f) {
     Surface& s = surfaces_[f.name];
@@ -33,6 +38,12 @@ void MeshBuilder::quad(vec3 a, vec3 b, vec3 c, vec3 d, vec3 inside) {
 }
 
 void MeshBuilder::box(vec3 centre, vec3 size, float chamfer) {
+    if (coarse) {
+        vec3 sorted = size;
+        std::sort(&sorted[0], &sorted[0] + 3);
+        if (sorted[1] < kSliver) return; // a wire or a bolt: under a pixel where coarse copies are drawn
+        chamfer = 0.0f;
+    }
     vec3 h = size * 0.5f;
     float c = std::min({chamfer, h.x * 0.9f, h.y * 0.9f, h.z * 0.9f});
     // The point on the face of axis `a` (side sa) at the corner of sides sb, sc on the other axes.
@@ -55,6 +66,7 @@ void MeshBuilder::box(vec3 centre, vec3 size, float chamfer) {
 }
 
 void MeshBuilder::lathe(const std::vector<vec2>& profile, int segments) {
+    if (coarse) segments = std::max(6, segments / 2);
     const float step = glm::two_pi<float>() / static_cast<float>(segments);
     for (std::size_t i = 0; i + 1 < profile.size(); ++i) {
         vec2 p = profile[i], q = profile[i + 1];

@@ -34,6 +34,12 @@ struct Surface {
 
 class MeshBuilder {
 public:
+    /// Whether models are being built as their coarse copies, drawn when small on screen:
+    /// edges left sharp, round solids with half the segments, slivers and fine details left out.
+    static inline bool coarse = false;
+    /// Whether fine details (treads, nuts, corrugations) are built: not in coarse copies.
+    static bool fine() { return !coarse; }
+
     /// Places what is added next (model metres); identity by default.
     void place(const mat4& m) { place_ = m; }
     /// The finish of what is added next.

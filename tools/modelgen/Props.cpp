@@ -10,33 +10,30 @@
 namespace modelgen {
 namespace {
 
-/// A 20-foot container about its centre (2.4 x 2.6 x 6 m, doors at +z).
-void container_body(MeshBuilder& m) {
+/// A 20-foot container about `c` (2.4 x 2.6 x 6 m, doors at +z).
+void container_body(MeshBuilder& m, vec3 c) {
     m.use(finish::paint);
-    m.box({0, 0, 0}, {2.3f, 2.5f, 5.9f});
-    for (int i = 0; i < 24; ++i) // corrugations
-        for (float x : {-1.17f, 1.17f}) m.box({x, 0, -2.76f + 0.24f * static_cast<float>(i)}, {0.06f, 2.36f, 0.12f}, 0.02f);
-    row(m, {-1.0f, 1.27f, -2.75f}, {0, 0, 0.5f}, 12, {2.0f, 0.04f, 0.25f}, 0.01f);
+    m.box(c, {2.3f, 2.5f, 5.9f});
+    for (int i = 0; i < 24 && m.fine(); ++i) // corrugations
+        for (float x : {-1.17f, 1.17f}) m.box(c + vec3(x, 0, -2.76f + 0.24f * static_cast<float>(i)), {0.06f, 2.36f, 0.12f}, 0.02f);
+    if (m.fine()) row(m, c + vec3(0, 1.27f, -2.75f), {0, 0, 0.5f}, 12, {2.0f, 0.04f, 0.25f}, 0.01f); // roof ribs
     m.use(finish::dark_steel);
     for (float x : {-1.15f, 1.15f})
-        for (float z : {-2.95f, 2.95f}) m.box({x, 0, z}, {0.12f, 2.6f, 0.12f}); // corner posts
+        for (float z : {-2.95f, 2.95f}) m.box(c + vec3(x, 0, z), {0.12f, 2.6f, 0.12f}); // corner posts
     for (float y : {-1.25f, 1.25f})
-        for (float x : {-1.15f, 1.15f}) m.box({x, y, 0}, {0.12f, 0.12f, 6.0f});
+        for (float x : {-1.15f, 1.15f}) m.box(c + vec3(x, y, 0), {0.12f, 0.12f, 6.0f});
     m.use(finish::steel);
-    for (float x : {-0.8f, -0.35f, 0.35f, 0.8f}) rod(m, {x, -1.2f, 3.0f}, {x, 1.2f, 3.0f}, 0.025f, 6); // door bars
+    for (float x : {-0.8f, -0.35f, 0.35f, 0.8f}) rod(m, c + vec3(x, -1.2f, 3.0f), c + vec3(x, 1.2f, 3.0f), 0.025f, 6); // door bars
 }
 
 void container(Catalogue& c) {
     ModelSource& model = c.add("container");
     model.ground = -1.3f; // its origin is its centre: drawn on a box primitive of its size
-    container_body(model.node("container", frame({0, 0, 0}, {2.4f, 2.6f, 6.0f})));
+    container_body(model.node("container", frame({0, 0, 0}, {2.4f, 2.6f, 6.0f})), vec3(0.0f));
 }
 
 void yard_container(Catalogue& c) {
-    MeshBuilder& m = c.add("yard_container").node("yard_container"); // standing on its origin, in metres
-    m.place(at({0, 1.3f, 0}));
-    container_body(m);
-    m.place(mat4(1.0f));
+    container_body(c.add("yard_container").node("yard_container"), {0, 1.3f, 0}); // standing on its origin
 }
 
 void crate(Catalogue& c) {

@@ -27,6 +27,12 @@ namespace {
 std::vector<vec2> tyre(float y0, float y1) {
     float w = (y1 - y0) * 0.5f, c = (y0 + y1) * 0.5f;
     std::vector<vec2> p;
+    if (!MeshBuilder::fine()) { // shoulders and a flat tread
+        for (vec2 q : {vec2(0.31f, -1.0f), vec2(0.45f, -1.0f), vec2(0.5f, -0.8f), vec2(0.5f, 0.8f), vec2(0.45f, 1.0f),
+                       vec2(0.31f, 1.0f)})
+            p.emplace_back(q.x, c + q.y * w);
+        return p;
+    }
     for (vec2 q : {vec2(0.31f, -1.0f), vec2(0.42f, -1.0f), vec2(0.48f, -0.92f), vec2(0.5f, -0.78f), vec2(0.5f, -0.3f),
                    vec2(0.485f, -0.26f), vec2(0.485f, -0.16f), vec2(0.5f, -0.12f), vec2(0.5f, 0.12f), vec2(0.485f, 0.16f),
                    vec2(0.485f, 0.26f), vec2(0.5f, 0.3f), vec2(0.5f, 0.78f), vec2(0.48f, 0.92f), vec2(0.42f, 1.0f),
@@ -45,7 +51,7 @@ void rim(MeshBuilder& m, float face) {
     }
     m.lathe(p, 20);
     m.use(finish::chrome);
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 8 && m.fine(); ++i) { // wheel nuts
         float a = static_cast<float>(i) * 0.785398f;
         m.box(vec3(0.075f * std::cos(a), face * 0.92f, 0.075f * std::sin(a)), vec3(0.025f, 0.06f, 0.025f));
     }

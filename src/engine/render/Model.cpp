@@ -21,10 +21,33 @@ bool Model::below(int node, int ancestor) const {
     return ancestor < 0;
 }
 
+bool Model::coarse(int node) const {
+    for (int n = node; n >= 0; n = nodes_[static_cast<std::size_t>(n)].parent)
+        if (nodes_[static_cast<std::size_t>(n)].name.ends_with(kCoarseSuffix)) return true;
+    return false;
+}
+
+std::vector<Model::Placed> Model::coarse_placed(int node) const {
+    if (node >= 0) {
+        int copy = find(nodes_[static_cast<std::size_t>(node)].name + std::string(kCoarseSuffix));
+        return copy >= 0 ? placed(copy) : std::vector<Placed>{};
+    }
+    std::vector<Placed> out;
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+        const Node& n = nodes_[i];
+        if (!n.name.ends_with(kCoarseSuffix) || (n.parent >= 0 && coarse(n.parent))) continue;
+        mat4 to_origin(1.0f);
+        for (int up = static_cast<int>(i); up >= 0; up = nodes_[static_cast<std::size_t>(up)].parent)
+            to_origin = nodes_[static_cast<std::size_t>(up)].local * to_origin;
+        for (const Placed& p : placed(static_cast<int>(i))) out.push_back({p.part, to_origin * p.transform});
+    }
+    return out;
+}
+
 std::vector<Model::Placed> Model::placed(int node) const {
     std::vector<Placed> out;
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
-        if (!below(static_cast<int>(i), node)) continue;
+        if (!below(static_cast<int>(i), node) || (node < 0 && coarse(static_cast<int>(i)))) continue;
         mat4 m(1.0f); // from node i up to (not including) `node`
         for (int n = static_cast<int>(i); n != node && n >= 0; n = nodes_[static_cast<std::size_t>(n)].parent)
             m = nodes_[static_cast<std::size_t>(n)].local * m;

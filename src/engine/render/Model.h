@@ -41,6 +41,10 @@ public:
         mat4 transform;
     };
 
+    /// Ends the names of a coarse copy's nodes: "dual" is drawn as "dual@1" where it is small on
+    /// screen. Coarse nodes are not part of the whole model's ordinary parts.
+    static constexpr std::string_view kCoarseSuffix = "@1";
+
     const std::vector<Node>& nodes() const { return nodes_; }
     const std::vector<Part>& parts() const { return parts_; }
     const std::vector<Material>& materials() const { return materials_; }
@@ -49,6 +53,9 @@ public:
     /// The parts of node `node` and of everything below it, placed relative to it (its own
     /// transform left out); node -1: the whole model, placed relative to the model's origin.
     std::vector<Placed> placed(int node) const;
+    /// The same for the coarse copy of `node` (-1: of the whole model), placed alike; empty
+    /// when the model has none.
+    std::vector<Placed> coarse_placed(int node) const;
     /// Radius of a sphere about the origin of `node` (-1: the model) holding its placed parts.
     float radius(int node) const;
 
@@ -57,6 +64,7 @@ public:
 
 private:
     bool below(int node, int ancestor) const;
+    bool coarse(int node) const;
 
     std::vector<Node> nodes_;
     std::vector<Part> parts_;

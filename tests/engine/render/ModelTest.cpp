@@ -73,6 +73,43 @@ TEST(Model, GeneratedVehiclesKeepTheirSidesAndTheirFront) {
     EXPECT_NEAR(front, 3.52f, 0.05f) << "the bumper leads";
 }
 
+std::size_t triangles(const Model& m, const std::vector<Model::Placed>& placed) {
+    std::size_t n = 0;
+    for (const Model::Placed& p : placed) n += m.parts()[static_cast<std::size_t>(p.part)].indices.size() / 3;
+    return n;
+}
+
+/// The bounds' size of `placed` parts.
+vec3 extent(const Model& m, const std::vector<Model::Placed>& placed) {
+    vec3 lo(1e9f), hi(-1e9f);
+    for (const Model::Placed& p : placed)
+        for (const engine::MeshVertex& v : m.parts()[static_cast<std::size_t>(p.part)].vertices) {
+            vec3 q(p.transform * engine::vec4(v.position, 1.0f));
+            lo = glm::min(lo, q), hi = glm::max(hi, q);
+        }
+    return hi - lo;
+}
+
+TEST(Model, CoarseCopiesAreSmallerAlikeAndOutOfTheWholeModel) {
+    struct Case {
+        const char* file;
+        const char* node; // nullptr: the whole model
+    };
+    for (Case c : {Case{"wheel", "dual"}, Case{"wheel", "single"}, Case{"yard_container", nullptr}, Case{"truck_tractor", nullptr}}) {
+        std::string error;
+        auto m = engine::GltfReader::load(kContent / "models" / (std::string(c.file) + ".glb"), error);
+        ASSERT_NE(m, nullptr) << error;
+        int node = c.node ? m->find(c.node) : -1;
+        auto fine = m->placed(node), coarse = m->coarse_placed(node);
+        ASSERT_FALSE(coarse.empty()) << c.file;
+        EXPECT_LT(triangles(*m, coarse), triangles(*m, fine) * 7 / 10) << c.file;
+        vec3 a = extent(*m, fine), b = extent(*m, coarse);
+        EXPECT_LT(glm::length(a - b), 0.05f * glm::length(a)) << c.file << ": the coarse copy has the same bounds";
+        for (const Model::Placed& p : fine) // drawn whole, a model leaves its coarse copy out
+            for (const Model::Placed& q : coarse) ASSERT_NE(p.part, q.part) << c.file;
+    }
+}
+
 /// Writes a glTF file of one triangle on node "bucket" below node "arm" (glTF's own axes).
 /// An arm with a bucket below it holding one triangle; `spoil` breaks the file before it is written.
 void write_arm(const fs::path& file, const std::function<void(tinygltf::Model&)>& spoil = {}) {

@@ -22,7 +22,15 @@ void FrameTarget::release() {
     fbo_ = color_ = depth_ = 0;
 }
 
-void FrameTarget::begin(int width, int height) {
+void FrameTarget::begin(int width, int height, bool to_window) {
+    to_window_ = to_window;
+    if (to_window) {
+        release();
+        width_ = height_ = 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        return;
+    }
     if (width != width_ || height != height_) {
         release();
         width_ = width, height_ = height;
@@ -46,6 +54,7 @@ void FrameTarget::begin(int width, int height) {
 }
 
 void FrameTarget::present(int window_width, int window_height, bool smooth_edges) {
+    if (to_window_) return;
     bool same = window_width == width_ && window_height == height_;
     if (!smooth_edges || !same) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);

@@ -9,12 +9,19 @@ const ModelMeshes::Node& ModelMeshes::get(const ModelRef& ref) {
     if (node != u.nodes.end()) return node->second;
     Node& n = u.nodes[ref.node];
     n.radius = ref.model->radius(ref.node);
-    for (const Model::Placed& p : ref.model->placed(ref.node)) {
-        const Model::Part& part = ref.model->parts()[static_cast<std::size_t>(p.part)];
-        n.parts.push_back({u.meshes[static_cast<std::size_t>(p.part)].get(), p.transform,
-                           &ref.model->materials()[static_cast<std::size_t>(part.material)]});
-    }
+    n.parts = drawn(u, *ref.model, ref.model->placed(ref.node));
+    n.coarse = drawn(u, *ref.model, ref.model->coarse_placed(ref.node));
     return n;
+}
+
+std::vector<ModelMeshes::Drawn> ModelMeshes::drawn(const Uploaded& u, const Model& model, const std::vector<Model::Placed>& placed) {
+    std::vector<Drawn> out;
+    for (const Model::Placed& p : placed) {
+        const Model::Part& part = model.parts()[static_cast<std::size_t>(p.part)];
+        out.push_back({u.meshes[static_cast<std::size_t>(p.part)].get(), p.transform,
+                       &model.materials()[static_cast<std::size_t>(part.material)]});
+    }
+    return out;
 }
 
 ModelMeshes::Uploaded& ModelMeshes::upload(const Model& model) {

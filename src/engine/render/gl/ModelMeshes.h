@@ -20,6 +20,7 @@ public:
     };
     struct Node {
         std::vector<Drawn> parts;
+        std::vector<Drawn> coarse; ///< the coarse copy's parts; empty: the model has none
         float radius = 0.0f; ///< of a sphere about the node holding its parts, model units
     };
 
@@ -32,6 +33,7 @@ private:
         std::map<int, Node> nodes;                    ///< by node index (-1: the whole model)
     };
     Uploaded& upload(const Model& model);
+    static std::vector<Drawn> drawn(const Uploaded& u, const Model& model, const std::vector<Model::Placed>& placed);
 
     // Models live as long as the process (their cache never forgets), so their addresses are keys.
     std::map<const Model*, Uploaded> models_;

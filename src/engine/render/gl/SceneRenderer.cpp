@@ -24,6 +24,14 @@ constexpr float kExposure = 1.1f;
 constexpr int kShadowUnit = 1; ///< texture unit of the shadow map
 constexpr float kOutlinePixels = 0.75f;      ///< how far a round mesh's outline may stray on screen
 constexpr float kShadowOutlineTexels = 1.5f; ///< and in the shadow map
+/// A model whose bounding sphere's radius on screen (or in the shadow map) is below this many
+/// pixels (texels) is drawn from its coarse copy, when it has one.
+constexpr float kCoarsePixels = 40.0f;
+
+/// The parts to draw of `node` at `pixel_radius` on screen.
+const std::vector<ModelMeshes::Drawn>& parts_at(const ModelMeshes::Node& node, float pixel_radius) {
+    return pixel_radius < kCoarsePixels && !node.coarse.empty() ? node.coarse : node.parts;
+}
 
 vec3 rgb(Color c) { return to_linear(vec3(c.r, c.g, c.b)); }
 
@@ -95,7 +103,7 @@ void SceneRenderer::render(Scene* scene, int width, int height) {
     if (shadows_) draw_shadow_map(*scene, v);
     else shadow_map_.release(); // nothing held while shadows are off
     prepare_sky(look);
-    target_.begin(w, h);
+    target_.begin(w, h, w == width && h == height && !g.smooth_edges());
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
@@ -154,7 +162,7 @@ void SceneRenderer::draw_shadow_map(Scene& scene, const View& v) {
         if (!shadow_map_.covers(vec3(model[3]), radius)) continue;
         shadow_map_.add_caster(vec3(model[3]), radius);
         if (r->model) {
-            cast_model_shadow(models_.get(r->model), model);
+            cast_model_shadow(parts_at(models_.get(r->model), radius / ShadowMap::kTexel), model);
             continue;
         }
         if (r->mesh == MeshShape::Plane) glDisable(GL_CULL_FACE); // one-sided: it casts from either side
@@ -168,9 +176,9 @@ void SceneRenderer::draw_shadow_map(Scene& scene, const View& v) {
     glFrontFace(GL_CW);
 }
 
-void SceneRenderer::cast_model_shadow(const ModelMeshes::Node& node, const mat4& model) {
+void SceneRenderer::cast_model_shadow(const std::vector<ModelMeshes::Drawn>& parts, const mat4& model) {
     glEnable(GL_CULL_FACE);
-    for (const ModelMeshes::Drawn& d : node.parts) {
+    for (const ModelMeshes::Drawn& d : parts) {
         mat4 m = model * d.transform;
         glFrontFace(glm::determinant(glm::mat3(m)) < 0.0f ? GL_CCW : GL_CW);
         depth_.set("u_model", m);
@@ -205,7 +213,7 @@ void SceneRenderer::draw_meshes(Scene& scene, const View& v) {
         float scale = max_scale(r->node());
         if (!frustum.sees(vec3(model[3]), radius_of(*r) * scale)) continue;
         if (r->model) {
-            draw_model(*r, model, scale);
+            draw_model(*r, model, scale, v);
             ++drawn_meshes_;
             continue;
         }
@@ -226,13 +234,13 @@ void SceneRenderer::draw_mesh(MeshShape shape, const DrawValues& d, vec3 centre,
     meshes_.get(shape, v.pixel_radius(centre, radius), kOutlinePixels).draw();
 }
 
-void SceneRenderer::draw_model(const MeshRenderer& r, const mat4& model, float scale) {
+void SceneRenderer::draw_model(const MeshRenderer& r, const mat4& model, float scale, const View& v) {
     const ModelMeshes::Node& node = models_.get(r.model);
     vec3 centre(model[3]);
     float radius = node.radius * scale;
     bool shadowed = shadows_ && shadow_map_.may_shade(centre, radius);
     std::uint32_t lamps = lights_.reaching(centre, radius);
-    for (const ModelMeshes::Drawn& d : node.parts) {
+    for (const ModelMeshes::Drawn& d : parts_at(node, v.pixel_radius(centre, radius))) {
         mat4 m = model * d.transform;
         glm::mat3 linear(m);
         float det = glm::determinant(linear);

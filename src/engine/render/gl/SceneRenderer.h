@@ -97,9 +97,10 @@ private:
     static DrawValues material_values(const mat4& model, const glm::mat3& normal_matrix, const Material* material);
     /// Radius of a sphere about the renderer's node holding what it draws, at scale 1.
     float radius_of(const MeshRenderer& r);
-    /// Draws the model (node) of `r` placed by `model`, whose largest scale factor is `scale`.
-    void draw_model(const MeshRenderer& r, const mat4& model, float scale);
-    void cast_model_shadow(const ModelMeshes::Node& node, const mat4& model);
+    /// Draws the model (node) of `r` placed by `model`, whose largest scale factor is `scale`,
+    /// coarse where it is small in view `v`.
+    void draw_model(const MeshRenderer& r, const mat4& model, float scale, const View& v);
+    void cast_model_shadow(const std::vector<ModelMeshes::Drawn>& parts, const mat4& model);
     /// Draws a mesh other than a plane within a sphere at `centre` of `radius`.
     void draw_mesh(MeshShape shape, const DrawValues& d, vec3 centre, float radius, const View& v);
     /// `d` with the texture tiling of a plane that sizes its texture in metres (tileMetres).
