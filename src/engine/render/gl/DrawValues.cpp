@@ -13,8 +13,8 @@ DrawValues::DrawValues(const mat4& model, const glm::mat3& normal_matrix, const 
     packed[10] = vec4(look.metallic, look.roughness, 0.0f, 0.0f);
 }
 
-void DrawValues::apply(ShaderProgram& p) const {
-    glUniform4fv(p.location("u_draw"), static_cast<GLsizei>(packed.size()), glm::value_ptr(packed[0]));
+void DrawValues::apply(ShaderProgram& p, const vec4* first, int count) {
+    glUniform4fv(p.location("u_draw"), static_cast<GLsizei>(count * kVectors), glm::value_ptr(*first));
 }
 
 } // namespace engine::gl

@@ -19,12 +19,17 @@ struct SurfaceLook {
 };
 
 struct DrawValues {
-    std::array<vec4, 11> packed{};
+    static constexpr int kVectors = 11;  ///< vec4s a draw's values take
+    static constexpr int kInstances = 16; ///< draws one instanced call takes: 176 vectors, within any GL 3.3 vertex stage
+    std::array<vec4, kVectors> packed{};
 
     /// A draw of `model` (normals turned by `normal_matrix`) looking like `look`.
     DrawValues(const mat4& model, const glm::mat3& normal_matrix, const SurfaceLook& look);
     /// Sets u_draw of `program` (in use).
-    void apply(ShaderProgram& program) const;
+    void apply(ShaderProgram& program) const { apply(program, packed.data(), 1); }
+    /// Sets u_draw of `program` (in use) to the `count` draws' values from `first`, one after
+    /// the other (instance i's at i * kVectors).
+    static void apply(ShaderProgram& program, const vec4* first, int count);
 };
 
 } // namespace engine::gl

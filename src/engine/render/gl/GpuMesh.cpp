@@ -48,6 +48,13 @@ void GpuMesh::draw() const {
     glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
 }
 
+void GpuMesh::draw_instanced(int instances) const {
+    if (!count_) return;
+    ++draw_calls_;
+    glBindVertexArray(vao_);
+    glDrawElementsInstanced(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr, instances);
+}
+
 void GpuMesh::draw_range(int first, int count) const {
     ++draw_calls_;
     glBindVertexArray(vao_);

@@ -19,6 +19,8 @@ public:
     /// Uploads `data` (replacing what was there); `dynamic` for data refilled every frame.
     void upload(const MeshData& data, bool dynamic = false);
     void draw() const;
+    /// Draws `instances` copies at once (gl_InstanceID tells them apart).
+    void draw_instanced(int instances) const;
     /// Draws `count` indices from index `first`.
     void draw_range(int first, int count) const;
     /// Mesh draw calls since the last call, for the frame-time overlay; starts counting again.

@@ -138,9 +138,9 @@ void SceneRenderer::set_frame_uniforms(ShaderProgram& p) const {
     lights_.apply_sun(p, sky.sun_tint);
 }
 
-void SceneRenderer::use_surface(const DrawValues& d, bool shadowed, std::uint32_t lamps) {
+void SceneRenderer::use_surface(const vec4* values, int count, bool shadowed, std::uint32_t lamps) {
     if (surfaces_.use(shadowed, std::popcount(lamps))) set_frame_uniforms(surfaces_.current());
-    d.apply(surfaces_.current());
+    DrawValues::apply(surfaces_.current(), values, count);
     lights_.apply(surfaces_.current(), lamps, surfaces_.slots());
 }
 
@@ -155,6 +155,7 @@ void SceneRenderer::draw_shadow_map(Scene& scene, const View& v) {
     glPolygonOffset(1.5f, 2.0f);
     depth_.use();
     depth_.set("u_view_proj", light_view_projection);
+    shadow_batches_.clear();
     for (MeshRenderer* r : scene.components_of<MeshRenderer>()) {
         if (!r->enabled() || !r->castShadows) continue;
         mat4 model = r->node().world_matrix();
@@ -162,27 +163,39 @@ void SceneRenderer::draw_shadow_map(Scene& scene, const View& v) {
         if (!shadow_map_.covers(vec3(model[3]), radius)) continue;
         shadow_map_.add_caster(vec3(model[3]), radius);
         if (r->model) {
-            cast_model_shadow(parts_at(models_.get(r->model), radius / ShadowMap::kTexel), model);
+            queue_model_shadow(parts_at(models_.get(r->model), radius / ShadowMap::kTexel), model);
             continue;
         }
-        if (r->mesh == MeshShape::Plane) glDisable(GL_CULL_FACE); // one-sided: it casts from either side
-        else glEnable(GL_CULL_FACE);
-        glFrontFace(glm::determinant(glm::mat3(model)) < 0.0f ? GL_CCW : GL_CW);
-        depth_.set("u_model", model);
+        bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
         // Its outline no finer than the map's texels, within the width of the soft shadow edge.
-        meshes_.get(r->mesh, radius / ShadowMap::kTexel, kShadowOutlineTexels).draw();
+        const GpuMesh& mesh = meshes_.get(r->mesh, radius / ShadowMap::kTexel, kShadowOutlineTexels);
+        if (r->mesh != MeshShape::Plane) {
+            shadow_batches_.add({&mesh, 0, false, mirrored}, DrawValues(model, glm::mat3(1.0f), {}));
+            continue;
+        }
+        glDisable(GL_CULL_FACE); // one-sided: it casts from either side
+        DrawValues(model, glm::mat3(1.0f), {}).apply(depth_);
+        mesh.draw();
     }
+    draw_shadow_batches();
     glDisable(GL_POLYGON_OFFSET_FILL);
     glFrontFace(GL_CW);
 }
 
-void SceneRenderer::cast_model_shadow(const std::vector<ModelMeshes::Drawn>& parts, const mat4& model) {
-    glEnable(GL_CULL_FACE);
+void SceneRenderer::queue_model_shadow(const std::vector<ModelMeshes::Drawn>& parts, const mat4& model) {
     for (const ModelMeshes::Drawn& d : parts) {
         mat4 m = model * d.transform;
-        glFrontFace(glm::determinant(glm::mat3(m)) < 0.0f ? GL_CCW : GL_CW);
-        depth_.set("u_model", m);
-        d.mesh->draw();
+        shadow_batches_.add({d.mesh, 0, false, glm::determinant(glm::mat3(m)) < 0.0f}, DrawValues(m, glm::mat3(1.0f), {}));
+    }
+}
+
+void SceneRenderer::draw_shadow_batches() {
+    shadow_batches_.finish();
+    glEnable(GL_CULL_FACE);
+    for (const DrawBatches::Batch& b : shadow_batches_.batches()) {
+        glFrontFace(b.key.mirrored ? GL_CCW : GL_CW);
+        DrawValues::apply(depth_, shadow_batches_.values(b.first), b.count);
+        b.key.mesh->draw_instanced(b.count);
     }
 }
 
@@ -208,33 +221,42 @@ void SceneRenderer::draw_meshes(Scene& scene, const View& v) {
     glCullFace(GL_BACK);
     sort_meshes(scene, v);
     Frustum frustum(v.view_projection);
+    batches_.clear();
+    bool batched = false; // everything but the planes is batched and drawn when the first plane (they sort last) comes
     for (auto& [key, r] : order_) {
         mat4 model = r->node().world_matrix();
         float scale = max_scale(r->node());
         if (!frustum.sees(vec3(model[3]), radius_of(*r) * scale)) continue;
-        if (r->model) {
-            draw_model(*r, model, scale, v);
-            ++drawn_meshes_;
+        ++drawn_meshes_;
+        if (r->model || r->mesh != MeshShape::Plane) {
+            queue_mesh(*r, model, scale, v);
             continue;
         }
+        if (!std::exchange(batched, true)) draw_batches();
         glm::mat3 linear(model);
         float det = glm::determinant(linear);
         if (std::fabs(det) < 1e-12f) continue; // scaled flat to nothing: nothing to see, and no normals
-        glFrontFace(det < 0.0f ? GL_CCW : GL_CW); // a mirrored node turns its faces inside out
+        glFrontFace(det < 0.0f ? GL_CCW : GL_CW);
         DrawValues d = material_values(model, glm::transpose(glm::inverse(linear)), r->shared_material().get());
-        if (r->mesh == MeshShape::Plane) draw_plane(model, plane_tiling(*r, d), scale, frustum);
-        else draw_mesh(r->mesh, d, vec3(model[3]), bounding_radius(r->mesh) * scale, v);
-        ++drawn_meshes_;
+        draw_plane(model, plane_tiling(*r, d), scale, frustum);
     }
+    if (!batched) draw_batches();
     glFrontFace(GL_CW);
 }
 
-void SceneRenderer::draw_mesh(MeshShape shape, const DrawValues& d, vec3 centre, float radius, const View& v) {
-    use_surface(d, shadows_ && shadow_map_.may_shade(centre, radius), lights_.reaching(centre, radius));
-    meshes_.get(shape, v.pixel_radius(centre, radius), kOutlinePixels).draw();
+void SceneRenderer::queue_mesh(const MeshRenderer& r, const mat4& model, float scale, const View& v) {
+    if (r.model) return queue_model(r, model, scale, v);
+    glm::mat3 linear(model);
+    float det = glm::determinant(linear);
+    if (std::fabs(det) < 1e-12f) return; // scaled flat to nothing: nothing to see, and no normals
+    vec3 centre(model[3]);
+    float radius = bounding_radius(r.mesh) * scale;
+    DrawBatches::Key key{&meshes_.get(r.mesh, v.pixel_radius(centre, radius), kOutlinePixels), lights_.reaching(centre, radius),
+                         shadows_ && shadow_map_.may_shade(centre, radius), det < 0.0f};
+    batches_.add(key, material_values(model, glm::transpose(glm::inverse(linear)), r.shared_material().get()));
 }
 
-void SceneRenderer::draw_model(const MeshRenderer& r, const mat4& model, float scale, const View& v) {
+void SceneRenderer::queue_model(const MeshRenderer& r, const mat4& model, float scale, const View& v) {
     const ModelMeshes::Node& node = models_.get(r.model);
     vec3 centre(model[3]);
     float radius = node.radius * scale;
@@ -245,10 +267,17 @@ void SceneRenderer::draw_model(const MeshRenderer& r, const mat4& model, float s
         glm::mat3 linear(m);
         float det = glm::determinant(linear);
         if (std::fabs(det) < 1e-12f) continue;
-        glFrontFace(det < 0.0f ? GL_CCW : GL_CW);
-        use_surface(DrawValues(m, glm::transpose(glm::inverse(linear)), part_look(*d.material, r.shared_material().get())),
-                    shadowed, lamps);
-        d.mesh->draw();
+        batches_.add({d.mesh, lamps, shadowed, det < 0.0f},
+                     DrawValues(m, glm::transpose(glm::inverse(linear)), part_look(*d.material, r.shared_material().get())));
+    }
+}
+
+void SceneRenderer::draw_batches() {
+    batches_.finish();
+    for (const DrawBatches::Batch& b : batches_.batches()) {
+        glFrontFace(b.key.mirrored ? GL_CCW : GL_CW);
+        use_surface(batches_.values(b.first), b.count, b.key.shadowed, b.key.lamps);
+        b.key.mesh->draw_instanced(b.count);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/gl/DrawBatches.h"
 #include "engine/render/gl/DrawValues.h"
 #include "engine/render/gl/FontAtlas.h"
 #include "engine/render/gl/FrameLights.h"
@@ -78,12 +79,18 @@ private:
     View view_of(const Camera& camera, int width, int height) const;
     void set_frame_uniforms(ShaderProgram& program) const;
     /// Uses the surface variant with or without shadows for the lamp set `lamps` (see
-    /// FrameLights::reaching) and sets the draw's uniforms on it.
-    void use_surface(const DrawValues& d, bool shadowed, std::uint32_t lamps);
+    /// FrameLights::reaching) and sets the uniforms of `count` draws from `values` on it.
+    void use_surface(const vec4* values, int count, bool shadowed, std::uint32_t lamps);
+    void use_surface(const DrawValues& d, bool shadowed, std::uint32_t lamps) { use_surface(d.packed.data(), 1, shadowed, lamps); }
     void draw_shadow_map(Scene& scene, const View& v);
     /// Fills order_ with the enabled mesh renderers in drawing order.
     void sort_meshes(Scene& scene, const View& v);
     void draw_meshes(Scene& scene, const View& v);
+    /// Queues the mesh or model of `r` placed by `model` (largest scale factor `scale`) into batches_.
+    void queue_mesh(const MeshRenderer& r, const mat4& model, float scale, const View& v);
+    /// Draws batches_ (with the surface programs) or shadow_batches_ (with the depth program).
+    void draw_batches();
+    void draw_shadow_batches();
     void draw_lines(Scene& scene, const View& v);
     void draw_texts(Scene& scene);
     /// Re-bakes the sky cube when the scene's sky or sun changed since the last bake.
@@ -97,12 +104,10 @@ private:
     static DrawValues material_values(const mat4& model, const glm::mat3& normal_matrix, const Material* material);
     /// Radius of a sphere about the renderer's node holding what it draws, at scale 1.
     float radius_of(const MeshRenderer& r);
-    /// Draws the model (node) of `r` placed by `model`, whose largest scale factor is `scale`,
+    /// Queues the model (node) of `r` placed by `model`, whose largest scale factor is `scale`,
     /// coarse where it is small in view `v`.
-    void draw_model(const MeshRenderer& r, const mat4& model, float scale, const View& v);
-    void cast_model_shadow(const std::vector<ModelMeshes::Drawn>& parts, const mat4& model);
-    /// Draws a mesh other than a plane within a sphere at `centre` of `radius`.
-    void draw_mesh(MeshShape shape, const DrawValues& d, vec3 centre, float radius, const View& v);
+    void queue_model(const MeshRenderer& r, const mat4& model, float scale, const View& v);
+    void queue_model_shadow(const std::vector<ModelMeshes::Drawn>& parts, const mat4& model);
     /// `d` with the texture tiling of a plane that sizes its texture in metres (tileMetres).
     static DrawValues plane_tiling(const MeshRenderer& r, DrawValues d);
     /// Draws a plane of `model` (scaled by up to `scale`).
@@ -131,6 +136,7 @@ private:
     bool shadows_ = false; ///< whether this frame draws the sun's shadows
     GLuint empty_vao_ = 0;
     std::vector<std::pair<float, MeshRenderer*>> order_; // kept between frames: no allocation per frame
+    DrawBatches batches_, shadow_batches_;              // the same
     int drawn_meshes_ = 0;
 };
 

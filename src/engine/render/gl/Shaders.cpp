@@ -1,5 +1,7 @@
 #include "engine/render/gl/Shaders.h"
 
+#include "engine/render/gl/DrawValues.h"
+
 namespace engine::gl::shaders {
 
 namespace {
@@ -29,9 +31,9 @@ vec3 fogged(vec3 color, vec3 world) {
 /// on the values): model matrix columns 0-3, normal matrix columns 4-6, texture tiling (xy) and
 /// offset (zw) 7, albedo (rgb, linear) and texture layer (a) 8, emission (rgb, linear; zero
 /// while off) 9, metallic and roughness 10. The vertex stage hands the material on to the
-/// pixels as flat values. Matches DrawValues.
-const char* const kDrawValues = R"(
-uniform vec4 u_draw[11];
+/// pixels as flat values. Matches DrawValues; an instanced draw holds one such run per instance.
+const std::string kDrawArray = "uniform vec4 u_draw[" + std::to_string(DrawValues::kVectors * DrawValues::kInstances) + "];\n";
+const std::string kDrawValues = kDrawArray + R"(
 out vec3 v_world;
 out vec3 v_normal;
 out vec2 v_uv;
@@ -50,14 +52,15 @@ layout(location = 2) in vec2 a_uv;
 layout(location = 3) in float a_occlusion;
 uniform mat4 u_view_proj;
 void main() {
-    vec4 world = mat4(u_draw[0], u_draw[1], u_draw[2], u_draw[3]) * vec4(a_position, 1.0);
+    int d = gl_InstanceID * 11;
+    vec4 world = mat4(u_draw[d], u_draw[d + 1], u_draw[d + 2], u_draw[d + 3]) * vec4(a_position, 1.0);
     v_world = world.xyz;
-    v_normal = mat3(u_draw[4].xyz, u_draw[5].xyz, u_draw[6].xyz) * a_normal;
-    v_uv = a_uv * u_draw[7].xy + u_draw[7].zw;
+    v_normal = mat3(u_draw[d + 4].xyz, u_draw[d + 5].xyz, u_draw[d + 6].xyz) * a_normal;
+    v_uv = a_uv * u_draw[d + 7].xy + u_draw[d + 7].zw;
     v_occlusion = a_occlusion;
-    v_albedo_layer = u_draw[8];
-    v_emission = u_draw[9].rgb;
-    v_metal_rough = u_draw[10].xy;
+    v_albedo_layer = u_draw[d + 8];
+    v_emission = u_draw[d + 9].rgb;
+    v_metal_rough = u_draw[d + 10].xy;
     gl_Position = u_view_proj * world;
 }
 )";
@@ -181,11 +184,14 @@ void main() {
 }
 )";
 
-const char* const kShadowVertex = R"(
+// Only the draw values' model matrix is read.
+const std::string kShadowVertex = kDrawArray + R"(
 layout(location = 0) in vec3 a_position;
-uniform mat4 u_model;
 uniform mat4 u_view_proj;
-void main() { gl_Position = u_view_proj * u_model * vec4(a_position, 1.0); }
+void main() {
+    int d = gl_InstanceID * 11;
+    gl_Position = u_view_proj * mat4(u_draw[d], u_draw[d + 1], u_draw[d + 2], u_draw[d + 3]) * vec4(a_position, 1.0);
+}
 )";
 
 const char* const kShadowFragment = R"(

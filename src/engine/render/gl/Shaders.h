@@ -13,7 +13,7 @@ extern const std::string kSurfaceFragment;
 /// 3D text, with the surface vertex program: flat colour through the glyph coverage, fogged.
 extern const std::string kTextFragment;
 /// Depth only, from the sun.
-extern const char* const kShadowVertex;
+extern const std::string kShadowVertex;
 extern const char* const kShadowFragment;
 /// The sky: baked into a cube map (gradient, glow, clouds) when it changes, then drawn behind
 /// everything from the cube map with a crisp sun disc on top.
