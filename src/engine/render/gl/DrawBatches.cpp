@@ -10,7 +10,8 @@ void DrawBatches::clear() {
     entries_.clear();
 }
 
-void DrawBatches::add(const Key& key, const DrawValues& values) {
+void DrawBatches::add(Key key, const DrawValues& values) {
+    key.textured = DrawValues::textured(values.packed.data());
     auto open = std::find_if(open_.begin(), open_.end(), [&](int b) { return batches_[static_cast<std::size_t>(b)].key == key; });
     if (open == open_.end()) {
         batches_.push_back({key, 0, 0});

@@ -19,6 +19,7 @@ public:
         std::uint32_t lamps = 0;  ///< see FrameLights::reaching
         bool shadowed = false;    ///< takes the sun's shadow map
         bool mirrored = false;    ///< faces wound the other way round (a mirrored node)
+        bool textured = false;    ///< has a texture (then every draw of the batch has)
         bool operator==(const Key&) const = default;
     };
     struct Batch {
@@ -29,8 +30,8 @@ public:
 
     /// Forgets the last frame's draws (keeping the room they took).
     void clear();
-    /// Adds one draw of `key.mesh` with `values`.
-    void add(const Key& key, const DrawValues& values);
+    /// Adds one draw of `key.mesh` with `values` (key.textured is set from them).
+    void add(Key key, const DrawValues& values);
     /// Lays the draws out batch by batch; call after the last add().
     void finish();
     const std::vector<Batch>& batches() const { return batches_; }

@@ -25,6 +25,8 @@ struct DrawValues {
 
     /// A draw of `model` (normals turned by `normal_matrix`) looking like `look`.
     DrawValues(const mat4& model, const glm::mat3& normal_matrix, const SurfaceLook& look);
+    /// Whether the draw whose values start at `values` takes a texture (layer 0 is "none").
+    static bool textured(const vec4* values) { return values[8].w > 0.0f; }
     /// Sets u_draw of `program` (in use).
     void apply(ShaderProgram& program) const { apply(program, packed.data(), 1); }
     /// Sets u_draw of `program` (in use) to the `count` draws' values from `first`, one after

@@ -139,7 +139,7 @@ void SceneRenderer::set_frame_uniforms(ShaderProgram& p) const {
 }
 
 void SceneRenderer::use_surface(const vec4* values, int count, bool shadowed, std::uint32_t lamps) {
-    if (surfaces_.use(shadowed, std::popcount(lamps))) set_frame_uniforms(surfaces_.current());
+    if (surfaces_.use(shadowed, DrawValues::textured(values), std::popcount(lamps))) set_frame_uniforms(surfaces_.current());
     DrawValues::apply(surfaces_.current(), values, count);
     lights_.apply(surfaces_.current(), lamps, surfaces_.slots());
 }

@@ -65,7 +65,7 @@ void main() {
 }
 )";
 
-// LAMPS (lamp slots) and SHADOWS (0 or 1) are defined in front of this source. A software
+// LAMPS (lamp slots), TEXTURED and SHADOWS (0 or 1) are defined in front of this source. A software
 // rasteriser runs every branch and every loop turn for all pixels, so neither is a uniform.
 // Metallic-roughness shading: diffuse plus a GGX highlight for the sun and the lamps, the sky's
 // light from above and the ground's from below as the ambient term (diffuse, and a reflection
@@ -149,7 +149,11 @@ vec3 lamp(int i, Surface s) {
 #endif
 
 void main() {
+#if TEXTURED
     vec3 albedo = v_albedo_layer.rgb * texture(u_texture, vec3(v_uv, v_albedo_layer.a)).rgb;
+#else
+    vec3 albedo = v_albedo_layer.rgb;
+#endif
     float metallic = v_metal_rough.x, alpha = v_metal_rough.y * v_metal_rough.y;
     Surface s;
     s.n = normalize(gl_FrontFacing ? v_normal : -v_normal);

@@ -9,8 +9,10 @@ namespace engine::gl {
 bool SurfacePrograms::build(std::string& error) { return build_variant(0, error); }
 
 bool SurfacePrograms::build_variant(std::size_t i, std::string& error) {
-    int shadows = i < kSlots.size() ? 0 : 1, slots = kSlots[i % kSlots.size()];
-    std::string defines = "#define SHADOWS " + std::to_string(shadows) + "\n#define LAMPS " + std::to_string(slots);
+    std::size_t shadows = i / (2 * kSlots.size()), textured = i / kSlots.size() % 2;
+    int slots = kSlots[i % kSlots.size()];
+    std::string defines = "#define SHADOWS " + std::to_string(shadows) + "\n#define TEXTURED " + std::to_string(textured) +
+                          "\n#define LAMPS " + std::to_string(slots);
     variants_[i].built = variants_[i].program.build("surface", shaders::kSurfaceVertex, shaders::kSurfaceFragment, error, defines);
     return variants_[i].built;
 }
@@ -26,9 +28,9 @@ SurfacePrograms::Variant& SurfacePrograms::variant(std::size_t i) {
     return variants_[0];
 }
 
-bool SurfacePrograms::use(bool shadows, int lamps) {
+bool SurfacePrograms::use(bool shadows, bool textured, int lamps) {
     auto slot = std::lower_bound(kSlots.begin(), kSlots.end(), std::min(lamps, kSlots.back()));
-    auto index = static_cast<std::size_t>(slot - kSlots.begin()) + (shadows ? kSlots.size() : 0);
+    auto index = static_cast<std::size_t>(slot - kSlots.begin()) + (textured ? kSlots.size() : 0) + (shadows ? 2 * kSlots.size() : 0);
     Variant& v = variant(index);
     current_slots_ = &v == &variants_[0] ? 0 : *slot;
     v.program.use();

@@ -1,6 +1,7 @@
 #pragma once
-// The surface program in its variants: with or without the sun's shadow map, and with 0, 1, 2,
-// 4, ... kMaxLights lamp slots. A software rasteriser runs every branch and every loop turn of
+// The surface program in its variants: with or without the sun's shadow map, with or without a
+// texture (most model parts have none, and a lookup is much of a pixel's cost), and with 0, 1,
+// 2, 4, ... kMaxLights lamp slots. A software rasteriser runs every branch and every loop turn of
 // a shader for all pixels, so each draw takes the variant with just enough slots instead of a
 // loop over a uniform count.
 #include <array>
@@ -23,9 +24,10 @@ public:
     bool build(std::string& error);
     /// Starts a frame: no variant holds the frame's uniforms yet.
     void new_frame() { ++frame_; }
-    /// Uses the variant for `lamps` lamps (clamped to kMaxLights), with or without shadows; true
-    /// when it is its first use this frame (the caller then sets the frame's uniforms on it).
-    bool use(bool shadows, int lamps);
+    /// Uses the variant for `lamps` lamps (clamped to kMaxLights), with or without shadows and
+    /// texture; true when it is its first use this frame (the caller then sets the frame's
+    /// uniforms on it).
+    bool use(bool shadows, bool textured, int lamps);
     /// The variant in use.
     ShaderProgram& current() { return *current_; }
     /// Lamp slots of the variant in use (unused slots must be filled with dark lamps).
@@ -40,7 +42,7 @@ private:
     bool build_variant(std::size_t index, std::string& error);
     /// Variant `index`, built now if it is not yet (the plainest one if that fails).
     Variant& variant(std::size_t index);
-    std::array<Variant, 2 * kSlots.size()> variants_; // without shadows, then with
+    std::array<Variant, 4 * kSlots.size()> variants_; // by lamp slots, within those by texture, then shadows
     std::uint64_t frame_ = 1;
     ShaderProgram* current_ = nullptr;
     int current_slots_ = 0;
