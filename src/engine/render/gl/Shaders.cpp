@@ -120,13 +120,9 @@ uniform float u_shadow_texel;
 
 float sun_visibility(vec3 n) {
     vec3 c = (u_shadow_matrix * vec4(v_world + n * 0.05, 1.0)).xyz;
-    // Four filtered taps half a texel apart: a soft edge for the price of four lookups.
-    float ref = min(c.z, 1.0) - 0.0008, sum = 0.0;
-    for (int i = 0; i < 4; ++i) {
-        vec2 o = vec2((i & 1) == 0 ? -0.5 : 0.5, i < 2 ? -0.5 : 0.5) * u_shadow_texel;
-        sum += texture(u_shadow_map, vec3(c.xy + o, ref));
-    }
-    return sum * 0.25;
+    // One lookup: the map's linear filter compares the four nearest texels, a soft edge a texel
+    // wide for a quarter of the price of wider filters.
+    return texture(u_shadow_map, vec3(c.xy, min(c.z, 1.0) - 0.0008));
 }
 #endif
 
@@ -270,9 +266,9 @@ void main() {
 )";
 
 // Finds the direction of an edge from the brightness of the four diagonal neighbours and
-// blends along it: two lookups near the pixel, two further out when they stay within the
-// neighbourhood's brightness. The neighbours are read unfiltered (several times cheaper than a
-// filtered lookup on a software rasteriser); only the blend lookups filter.
+// blends along it with two lookups a third of the way out on either side, kept only when they
+// stay within the neighbourhood's brightness. The neighbours are read unfiltered (several times
+// cheaper than a filtered lookup on a software rasteriser); only the blend lookups filter.
 const char* const kEdgeFilterFragment = R"(
 in vec2 v_uv;
 out vec4 o_color;
@@ -290,10 +286,9 @@ void main() {
     vec2 dir = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
     float reduce = max((nw + ne + sw + se) * (0.25 / 8.0), 1.0 / 128.0);
     dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0) * u_texel;
-    vec3 near = 0.5 * (texture(u_picture, v_uv - dir / 6.0).rgb + texture(u_picture, v_uv + dir / 6.0).rgb);
-    vec3 wide = near * 0.5 + 0.25 * (texture(u_picture, v_uv - dir * 0.5).rgb + texture(u_picture, v_uv + dir * 0.5).rgb);
-    float w = luma(wide);
-    o_color = vec4(w < lo || w > hi ? near : wide, 1.0);
+    vec3 blend = 0.5 * (texture(u_picture, v_uv - dir / 3.0).rgb + texture(u_picture, v_uv + dir / 3.0).rgb);
+    float b = luma(blend);
+    o_color = vec4(b < lo || b > hi ? centre : blend, 1.0);
 }
 )";
 
