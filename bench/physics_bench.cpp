@@ -1,7 +1,7 @@
 // Physics step cost through the engine against raw Bullet stepping the same bodies in the same
 // run: 200 dynamic boxes tumbling onto the ground and two wheeled vehicles driving circles.
 // Each iteration builds the scene afresh (not timed) and times 150 steps (3 s) from the drop,
-// so both sides see the same falling, piling and settling. Prints engine / raw (target <= 1.25).
+// so both sides see the same falling, piling and settling. Prints engine / raw (target <= 1.05).
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -192,7 +192,7 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     double ours = reporter.time("engine_steps"), raw = reporter.time("raw_bullet_steps");
-    if (ours > 0 && raw > 0) std::printf("engine / raw Bullet = %.3f (target <= 1.25)\n", ours / raw);
+    if (ours > 0 && raw > 0) std::printf("engine / raw Bullet = %.3f (target <= 1.05)\n", ours / raw);
     benchmark::Shutdown();
     return 0;
 }

@@ -26,6 +26,7 @@ void Node::set_parent(Node* parent, bool keep_world) {
     if (parent_) remove_child(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    moved();
     if (keep_world) set_pose(wp, wr);
 }
 
@@ -55,21 +56,41 @@ bool Node::is_descendant_of(const Node& other) const {
     return false;
 }
 
+void Node::moved() {
+    if (stale_) return;
+    stale_ = matrix_stale_ = true;
+    ++pose_version_;
+    for (Node* c : children_) c->moved();
+}
+
+void Node::refresh() const {
+    if (!stale_) return;
+    if (parent_) parent_->refresh();
+    world_position_ = parent_ ? parent_->transform_point(local_position_) : local_position_;
+    world_rotation_ = parent_ ? glm::normalize(parent_->world_rotation_ * local_rotation_) : local_rotation_;
+    world_scale_ = parent_ ? parent_->world_scale_ * local_scale_ : local_scale_;
+    stale_ = false;
+}
+
 vec3 Node::position() const {
-    return parent_ ? parent_->transform_point(local_position_) : local_position_;
+    refresh();
+    return world_position_;
 }
 
 void Node::set_position(vec3 world) {
     local_position_ = parent_ ? parent_->inverse_transform_point(world) : world;
+    moved();
 }
 
 quat Node::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * local_rotation_) : local_rotation_;
+    refresh();
+    return world_rotation_;
 }
 
 void Node::set_rotation(quat world) {
     quat q = parent_ ? glm::inverse(parent_->rotation()) * world : world;
     local_rotation_ = glm::normalize(q);
+    moved();
 }
 
 void Node::set_pose(vec3 world_position, quat world_rotation) {
@@ -78,13 +99,18 @@ void Node::set_pose(vec3 world_position, quat world_rotation) {
 }
 
 vec3 Node::lossy_scale() const {
-    return parent_ ? parent_->lossy_scale() * local_scale_ : local_scale_;
+    refresh();
+    return world_scale_;
 }
 
 mat4 Node::world_matrix() const {
+    if (!matrix_stale_) return world_matrix_;
+    refresh();
     mat4 local = glm::translate(mat4(1.0f), local_position_) * glm::mat4_cast(local_rotation_) *
                  glm::scale(mat4(1.0f), local_scale_);
-    return parent_ ? parent_->world_matrix() * local : local;
+    world_matrix_ = parent_ ? parent_->world_matrix() * local : local;
+    matrix_stale_ = false;
+    return world_matrix_;
 }
 
 vec3 Node::transform_point(vec3 local) const {
@@ -106,7 +132,7 @@ void Node::look_at(vec3 target, vec3 up_hint) {
 void Node::rotate(vec3 euler_degrees, bool world_space) {
     quat r = euler(euler_degrees);
     if (world_space) set_rotation(r * rotation());
-    else local_rotation_ = glm::normalize(local_rotation_ * r);
+    else set_local_rotation(local_rotation_ * r);
 }
 
 void Node::translate(vec3 offset, bool world_space) {
@@ -114,10 +140,14 @@ void Node::translate(vec3 offset, bool world_space) {
 }
 
 void Node::detach_all() {
-    for (Node* c : children_) c->parent_ = nullptr;
+    for (Node* c : children_) {
+        c->parent_ = nullptr;
+        c->moved();
+    }
     children_.clear();
     if (parent_) remove_child(parent_->children_, this);
     parent_ = nullptr;
+    moved();
 }
 
 } // namespace engine

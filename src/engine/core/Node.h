@@ -1,5 +1,9 @@
 #pragma once
-// A scene object's placement: parent and children, local pose, world pose on demand.
+// A scene object's placement: parent and children, local pose, world pose on demand. The world
+// pose is kept once worked out and worked out again only after the node or one of its ancestors
+// moved (a change of local pose or parent marks the node and everything below it stale), with the
+// very same arithmetic as a fresh walk up the tree, so a cached pose equals a recomputed one.
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -31,14 +35,14 @@ public:
 
     // Local pose (relative to the parent)
     vec3 local_position() const { return local_position_; }
-    void set_local_position(vec3 p) { local_position_ = p; }
+    void set_local_position(vec3 p) { local_position_ = p; moved(); }
     quat local_rotation() const { return local_rotation_; }
-    void set_local_rotation(quat q) { local_rotation_ = glm::normalize(q); }
+    void set_local_rotation(quat q) { local_rotation_ = glm::normalize(q); moved(); }
     /// Local Euler angles in degrees, each in [0, 360).
     vec3 local_euler() const { return to_euler(local_rotation_); }
-    void set_local_euler(vec3 degrees) { local_rotation_ = euler(degrees); }
+    void set_local_euler(vec3 degrees) { local_rotation_ = euler(degrees); moved(); }
     vec3 local_scale() const { return local_scale_; }
-    void set_local_scale(vec3 s) { local_scale_ = s; }
+    void set_local_scale(vec3 s) { local_scale_ = s; moved(); }
 
     // World pose
     vec3 position() const;
@@ -66,16 +70,34 @@ public:
     void rotate(vec3 euler_degrees, bool world_space = false);
     void translate(vec3 offset, bool world_space = false);
 
+    /// Changes each time the world pose (or scale) of this node may have changed: equal numbers
+    /// mean an unchanged world pose, so what copies it (a static collider) can skip the copy.
+    std::uint64_t pose_version() const { return pose_version_; }
+
     // Called by SceneObject when it dies.
     void detach_all();
 
 private:
+    /// The local pose or the parent changed: this node's and its descendants' world poses are stale.
+    void moved();
+    /// Works out the stale world pose, ancestors first.
+    void refresh() const;
+
     SceneObject* owner_;
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
     vec3 local_position_{0.0f};
     quat local_rotation_{1, 0, 0, 0};
     vec3 local_scale_{1.0f};
+    // The cached world pose. A stale node's descendants are all stale (a refresh starts at the
+    // top), so marking stops at a node that is stale already.
+    mutable vec3 world_position_{0.0f};
+    mutable quat world_rotation_{1, 0, 0, 0};
+    mutable vec3 world_scale_{1.0f};
+    mutable mat4 world_matrix_{1.0f};
+    mutable bool stale_ = true;
+    mutable bool matrix_stale_ = true;
+    std::uint64_t pose_version_ = 0;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -112,6 +113,7 @@ void Scene::refresh_live(Component& c) {
     if (should == c.live_) return;
     c.live_ = should;
     if (should) {
+        starts_waiting_ = starts_waiting_ || !c.started_;
         c.on_enable();
     } else {
         // Deactivating an object ends its routines; disabling a component alone does not.
@@ -136,6 +138,9 @@ template <class F> void Scene::for_each_running(F&& f) {
 }
 
 void Scene::run_starts() {
+    // Only a component going live can be waiting for its start: most frames there is none. One
+    // that goes live during this pass, behind the pass, is seen by the next.
+    if (!std::exchange(starts_waiting_, false)) return;
     const auto& list = components_.items();
     for (std::size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];

@@ -97,6 +97,7 @@ private:
     std::vector<Weak<Component>> destroy_components_;
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<SceneService>> services_;
+    bool starts_waiting_ = false; // some component went live since the last pass of starts
     bool clearing_ = false;
     bool loading_ = false;
 };

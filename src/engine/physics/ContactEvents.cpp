@@ -23,6 +23,11 @@ vec3 velocity_at(const Collider& c, vec3 point) {
 
 } // namespace
 
+ContactEvents::ContactEvents() {
+    for (auto* list : {&current_, &previous_}) list->reserve(kRoomFor);
+    for (auto* list : {&queue_, &delivering_, &urgent_}) list->reserve(kRoomFor);
+}
+
 const btManifoldPoint* ContactEvents::deepest(const btPersistentManifold& m) {
     const btManifoldPoint* best = nullptr;
     for (int j = 0; j < m.getNumContacts(); ++j)

@@ -22,6 +22,8 @@ class SceneObject;
 
 class ContactEvents {
 public:
+    /// Room for a busy scene's pairs and events from the start, so play does not allocate.
+    ContactEvents();
     /// Reads this step's touching pairs and queues the enters and exits.
     void collect(btDispatcher& dispatcher);
     /// Delivers everything queued, oldest first.
@@ -35,6 +37,8 @@ public:
 
     /// Contacts closer than this count as touching for collisions (m); triggers need overlap.
     static constexpr float kTouchDistance = 0.01f;
+    /// Pairs and events the lists hold before they first grow.
+    static constexpr std::size_t kRoomFor = 256;
 
 private:
     enum class Kind { TriggerEnter, TriggerExit, CollisionEnter };

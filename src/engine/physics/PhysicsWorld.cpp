@@ -75,7 +75,12 @@ PhysicsWorld* PhysicsWorld::of(const Scene& scene) { return scene.service<Physic
 
 btDiscreteDynamicsWorld& PhysicsWorld::bullet() { return bt_->world; }
 
-void PhysicsWorld::add(RigidBody& b) { bodies_.push_back(&b); dirty_ = true; }
+void PhysicsWorld::add(RigidBody& b) {
+    bodies_.push_back(&b);
+    write_order_.reserve(bodies_.size()); // grows here, not in a step
+    ++bodies_version_;
+    dirty_ = true;
+}
 void PhysicsWorld::add(Joint& j) { joints_.push_back(&j); dirty_ = true; }
 void PhysicsWorld::add(ConstantForce& f) { forces_.push_back(&f); }
 void PhysicsWorld::add(WheelCollider& w) { wheels_.push_back(&w); }
@@ -95,6 +100,7 @@ void PhysicsWorld::remove(RigidBody& b) {
         for (Collider* c : colliders_.items()) if (c && c->owner() == &b) c->unlink(*this);
     b.unlink(*this);
     erase_member(bodies_, b);
+    ++bodies_version_;
     dirty_ = true;
 }
 

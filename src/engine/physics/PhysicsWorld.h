@@ -67,6 +67,8 @@ public:
     void remove(WheelCollider& w);
     /// Something changed that ray casts must see: bring Bullet up to date before the next one.
     void touch() { dirty_ = true; }
+    /// Changes whenever a body joins or leaves: equal numbers mean the same bodies take part.
+    std::uint64_t bodies_version() const { return bodies_version_; }
 
     btDiscreteDynamicsWorld& bullet();                 ///< for the physics components only
     ContactEvents& events() { return events_; }        ///< trigger and collision events
@@ -89,6 +91,7 @@ private:
     std::vector<std::pair<int, std::size_t>> write_order_; // (node depth, body index)
     ContactEvents events_;
     std::uint32_t next_serial_ = 0;
+    std::uint64_t bodies_version_ = 1;
     bool dirty_ = true;
 };
 

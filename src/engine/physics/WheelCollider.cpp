@@ -84,20 +84,23 @@ void WheelCollider::unlink(PhysicsWorld& world) {
     constraint_.reset();
     if (body_) --body_->wheel_count;
     body_ = nullptr;
-    grounded_ = false;
+    grounded_ = seen_asleep_ = false;
 }
 
 void WheelCollider::begin_step(PhysicsWorld& world, float dt) {
     if (RigidBody* b = find_body(); b != body_) attach(world, b);
-    Frame f;
-    grounded_ = body_ && probe(world, f);
     bool input_changed = brake_torque != last_brake_ || steer_angle != last_steer_;
     last_brake_ = brake_torque;
     last_steer_ = steer_angle;
     if (constraint_) constraint_->clear_rows();
-    if (!grounded_ || body_->is_kinematic()) return;
-    // A parked vehicle may sleep until someone drives, steers or brakes again.
-    if (body_->is_sleeping() && motor_torque == 0.0f && !input_changed) return;
+    // A parked vehicle may sleep until someone drives, steers or brakes again; asleep, it has
+    // not moved, so its wheels keep the ground they found (no ray).
+    const bool parked = body_ && body_->is_sleeping() && motor_torque == 0.0f && !input_changed;
+    if (parked && seen_asleep_) return;
+    seen_asleep_ = parked;
+    Frame f;
+    grounded_ = body_ && probe(world, f);
+    if (!grounded_ || body_->is_kinematic() || parked) return;
     push_body(f, dt);
 }
 

@@ -86,6 +86,7 @@ private:
     bool locked_ = false;               // brake beyond grip
     float forward_slip_ = 0.0f, sideways_slip_ = 0.0f;
     float last_brake_ = 0.0f, last_steer_ = 0.0f;
+    bool seen_asleep_ = false; // the last step found the body parked asleep, and cast its ray
     float angle_ = 0.0f;                // spin angle (degrees)
     float rpm_ = 0.0f;
 };
