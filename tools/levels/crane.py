@@ -1,24 +1,403 @@
-"""The crane levels of the game scene, by slot number (LEVELS)."""
-from common import bounds, ground, info, manager, rewrite, scene_file
+"""The crane levels of the game scene: slots 3, 6, 9, 11, 14 and 15 (LEVELS). Each level is a root
+with the crane carrier and its crane, cameras, crane panel, controls and switchboard taken from
+the crane yard (content/scenes/crane_yard.json, so the yard stays the one place the rig is wired),
+placed at the level's start on an approach road; a site with loads to sling and delivery zones
+that report to the level's manager; the level's own dressing, kerb walls, objective line and help.
 
-LEFT_OUT = {"Sun", "Ground", "GroundCollider", "Keys", "PauseMenu"}  # the scene's own, or its HUD's
+The loads sit on a circle around the crane's slewing axis at the spot where the carrier stops
+after the level's drive (`Site.axis`), at the hook's reach for the boom pose the level teaches, so
+that slewing alone (and for the later levels luffing and telescoping) brings the hook over them."""
+import copy
+import json
+import math
+import pathlib
+
+from common import CONTENT, info, manager, rewrite
+
+YARD = json.loads((CONTENT / "scenes" / "crane_yard.json").read_text())
+RIG = ("Carrier", "OutsideCamera", "CabinCamera", "UI", "Switchboard", "PauseMenu")
+TRUCK = ("Truck", "Flatbed")  # the yard's truck and trailer, left out of the crane levels
+TRUCK_BUTTONS = ("TruckEngine", "SecondTrailer", "SecondTrailerIcon", "Trailer2Frame", "Trailer2Icon", "CouplingHint")
+HOOK_REACH = 7.0  # metres from the slewing axis to the hook with the boom at rest and the hook let go
+AXIS_BEHIND = 1.0  # metres from the carrier's origin back to the slewing axis
+STEP_HINT = [400, 548, 0]  # the crane's step hint, under the objective line and clear of the HUD column
 
 
-def crane_level():
-    """The crane yard under the level's root."""
-    name = "CraneLevel"
-    yard = scene_file("crane_yard")
-    moved = [o for o in yard["objects"] if o["name"] not in LEFT_OUT]
-    names = {o["name"] for o in moved}
-    children = [ground(140), bounds(70)] + [rewrite(o, names, name) for o in moved]
-    children.append(manager(name, {"Controller": "@%s/UI/DrivingControls" % name}))
-    children.append(info("Start the carrier, set up the crane and lift the cargo",
-                         "Start the carrier with its engine button and drive to the crates.\n\n"
-                         "K switches crane work on. Outriggers: hold 1-4 with U/N. Slew: X/Z. "
-                         "Boom: LeftShift with I/M (luff) and U/N (telescope). Hook: LeftControl "
-                         "with U/N. G releases the hook.\n\n"
-                         "Lower the hook onto a crate, sling it and set it down in the delivery zone."))
-    return {"name": name, "children": children}
+def names_ref(value, names):
+    return isinstance(value, str) and value.startswith("@") and value[1:].split("/")[0].split(":")[0] in names
 
 
-LEVELS = {3: crane_level}
+def without(value, names):
+    """`value` with every field and list entry that refers to one of `names` left out."""
+    if isinstance(value, list):
+        return [without(v, names) for v in value if not names_ref(v, names)]
+    if isinstance(value, dict):
+        return {k: without(v, names) for k, v in value.items() if not names_ref(v, names)}
+    return value
+
+
+def rig(level, start, yaw):
+    """The carrier with its crane, cameras and controls from the crane yard, at `start` facing
+    `yaw` degrees, without the yard's truck; the switchboard's truck buttons hidden."""
+    parts = [without(copy.deepcopy(o), TRUCK) for o in YARD["objects"] if o["name"] in RIG]
+    parts = [rewrite(o, set(RIG), level) for o in parts]
+    for o in parts:
+        if o["name"] == "Carrier":
+            o["position"], o["rotation"] = [start[0], 0.05, start[2]], [0, yaw, 0]
+        if o["name"] == "OutsideCamera":
+            o["position"] = list(ahead(start, yaw, -14, 10))
+        if o["name"] == "Switchboard":
+            o["overrides"].update({b: {"active": False} for b in TRUCK_BUTTONS})
+        if o["name"] == "UI":
+            hint = next(c for c in o["children"] if c["name"] == "StepHint")
+            hint["position"] = STEP_HINT
+            hint["overrides"]["."]["components"].update(Image={"size": [780, 34]}, Text={"size": [760, 34]})
+    return parts
+
+
+def ahead(point, yaw, forward, up=0.0, right=0.0):
+    """`point` moved `forward` metres along `yaw`, `right` metres to its right and `up`."""
+    a = math.radians(yaw)
+    return [round(point[0] + forward * math.sin(a) + right * math.cos(a), 3), round(point[1] + up, 3),
+            round(point[2] + forward * math.cos(a) - right * math.sin(a), 3)]
+
+
+class Site:
+    """Where the carrier stops: its slewing axis, and spots on circles around it by slew angle
+    (degrees, 0 ahead of the carrier, positive the way the X key slews)."""
+
+    def __init__(self, stop, yaw):
+        self.yaw = yaw
+        self.axis = ahead(stop, yaw, -AXIS_BEHIND)
+
+    def at(self, angle, radius=HOOK_REACH):
+        return ahead(self.axis, self.yaw + angle, radius)
+
+    def facing(self, angle):
+        return self.yaw + angle
+
+
+LOAD_PREFABS = {"kaya": "cargo_block", "Cargo": "cargo_crate", "kargo2": "cargo_pipes"}
+
+
+def load(level, name, tag, pos, yaw):
+    """A load the hook can sling: its prefab by tag, its sling button and a beacon over it, which
+    the sling button takes down."""
+    return {"prefab": LOAD_PREFABS[tag], "name": name, "tag": tag, "position": pos, "rotation": [0, yaw, 0],
+            "overrides": {".": {"components": {"Props": {
+                "keyControllerScript": "@Keys:KeyController", "imageHook": "@%s/CraneUI/HookIndicator:Image" % level,
+                "hookCraneR": "@%s/Carrier/Crane/Hook:RigidBody" % level,
+                "pointHookCargo": "@%s/Carrier/Crane/Hook/Tip" % level,
+                "butonac": "@%s/CraneUI/Sling%s" % (level, name), "okisaret": "@%s/%sBeacon" % (level, name)}}}}}
+
+
+def beacon(name, pos):
+    return {"prefab": "beacon", "name": name + "Beacon", "position": ahead(pos, 0, 0, 3.2)}
+
+
+def button(name, pos, color, label, call, active=True):
+    return {"name": name, "active": active, "position": pos, "components": [
+        {"type": "Image", "sprite": "rounded_rectangle", "size": [136, 60], "cornerRadius": 12, "color": color},
+        {"type": "Button", "normalColor": "#ffffff", "pressedColor": "#ffc850", "onPress": call}],
+        "children": [{"name": "Label", "components": [
+            {"type": "Text", "text": label, "fontSize": 20, "color": "#f4f1e8", "size": [136, 60]}]}]}
+
+
+def crane_ui(level, loads):
+    """The hook's in-reach sign, a SLING button per load (shown while the hook is at that load)
+    and one RELEASE button for them all."""
+    slings = [button("Sling" + n, [1200, 272, 0], "#2f6f3ae6", "SLING", "@%s/%s:Props.bagla" % (level, n), False)
+              for n in loads]
+    release = button("Release", [1056, 272, 0], "#8a3a2ae6", "RELEASE", ["@%s/%s:Props.kes" % (level, n) for n in loads])
+    sign = {"name": "HookIndicator", "position": [1056, 348, 0], "components": [
+        {"type": "Image", "enabled": False, "sprite": "hook", "size": [60, 60], "color": "#ffc850"}]}
+    return {"name": "CraneUI", "children": [sign] + slings + [release]}
+
+
+def zone(kind, name, pos, yaw, fields):
+    """A delivery zone prefab of `kind` (kargo, kargox, kargosistem1) with its component's fields."""
+    return {"prefab": "zone_" + kind, "name": name, "position": pos, "rotation": [0, yaw, 0],
+            "overrides": {".": {"components": {kind: fields}}}}
+
+
+def box(name, pos, size, color, texture=None, tiling=None, yaw=0, solid=False):
+    o = {"name": name, "position": pos, "scale": size, "mesh": "box", "material": {"color": color}}
+    if yaw:
+        o["rotation"] = [0, yaw, 0]
+    if texture:
+        o["material"].update(texture=texture, tiling=tiling or [1, 1])
+    if solid:
+        o["collider"] = {"type": "box"}
+    return o
+
+
+def road(name, start, yaw, length, width=9.0):
+    """A straight asphalt road from `start` along `yaw`: edge lines and a dashed centre line."""
+    mid = ahead(start, yaw, length / 2)
+    parts = [box("Asphalt", [0, 0.01, 0], [width, 0.02, length], "#ffffff", "asphalt", [2, length / 4])]
+    for side in (-1, 1):
+        parts.append(box("Edge%+d" % side, [side * (width / 2 - 0.35), 0.025, 0], [0.15, 0.01, length], "#f4f1e8"))
+    dashes = int(length // 6)
+    parts += [box("Dash%d" % i, [0, 0.025, -length / 2 + 3 + 6 * i], [0.15, 0.01, 3], "#f4f1e8") for i in range(dashes)]
+    return {"name": name, "position": mid, "rotation": [0, yaw, 0], "children": parts}
+
+
+def pad(name, centre, size):
+    """The concrete work pad of the site with a yellow border."""
+    w, d = size
+    edges = [box("EdgeN", [0, 0.03, d / 2 - 0.1], [w, 0.01, 0.2], "#f2c230"),
+             box("EdgeS", [0, 0.03, -d / 2 + 0.1], [w, 0.01, 0.2], "#f2c230"),
+             box("EdgeE", [w / 2 - 0.1, 0.03, 0], [0.2, 0.01, d], "#f2c230"),
+             box("EdgeW", [-w / 2 + 0.1, 0.03, 0], [0.2, 0.01, d], "#f2c230")]
+    return {"name": name, "position": [centre[0], 0, centre[2]],
+            "children": [box("Slab", [0, 0.015, 0], [w, 0.02, d], "#b9b4aa", "asphalt", [w / 6, d / 6])] + edges}
+
+
+CONTAINER_COLOURS = ("#2f6fb0", "#c2402a", "#3f8a4a", "#d08a22", "#6a6f78")
+
+
+def containers(name, pos, yaw, rows, high):
+    """A block of shipping containers, `rows` side by side and `high` stacked."""
+    kids = []
+    for r in range(rows):
+        for h in range(high):
+            c = CONTAINER_COLOURS[(r * 2 + h * 3 + len(name)) % len(CONTAINER_COLOURS)]
+            kids.append({"name": "C%d_%d" % (r, h), "position": [r * 2.5, 1.3 + 2.6 * h, 0], "scale": [2.4, 2.6, 6],
+                         "mesh": "container#container", "collider": {"type": "box"},
+                         "material": {"color": c, "texture": "stripes", "tiling": [8, 1]}})
+    return {"name": name, "position": pos, "rotation": [0, yaw, 0], "children": kids}
+
+
+def model(name, kind, pos, yaw=0, solid=None):
+    o = {"name": name, "position": pos, "rotation": [0, yaw, 0], "mesh": kind + "#" + kind,
+         "material": {"color": "#ffffff"}}
+    if solid:
+        o["children"] = [{"name": "Collider", "position": [0, solid[1] / 2, 0], "collider": {"type": "box", "size": solid}}]
+    return o
+
+
+def trees(name, points):
+    return {"name": name, "children": [model("Tree%d" % i, "tree", p, i * 37) for i, p in enumerate(points)]}
+
+
+def lamps(name, start, yaw, count, spacing, side):
+    """Street lamps along a road's side (`side` metres right of it), heads over the road."""
+    return {"name": name, "children": [
+        {"prefab": "lamp_post", "name": "Lamp%d" % i, "position": ahead(start, yaw, spacing * i, 0, side),
+         "rotation": [0, yaw - 90 * (1 if side > 0 else -1), 0]} for i in range(count)]}
+
+
+def fence(name, start, yaw, panels):
+    """A mesh fence of 4 m panels from `start` along `yaw`, with one collider along it."""
+    kids = [model("Panel%d" % i, "fence", [4 * i + 2, 0, 0]) for i in range(panels)]
+    kids.append({"name": "Collider", "position": [2 * panels, 1, 0], "collider": {"type": "box", "size": [4 * panels, 2, 0.3]}})
+    return {"name": name, "position": start, "rotation": [0, yaw - 90, 0], "children": kids}
+
+
+def bounds(half=69.6):
+    """Kerb walls round the level's ground, so nothing drives off the world."""
+    walls = []
+    for n, (x, z, sx, sz) in {"North": (0, half, 2 * half, 0.8), "South": (0, -half, 2 * half, 0.8),
+                              "East": (half, 0, 0.8, 2 * half), "West": (-half, 0, 0.8, 2 * half)}.items():
+        walls.append(box("Wall" + n, [x, 0.65, z], [sx, 1.3, sz], "#a7abb0", solid=True))
+        walls.append(box("Rail" + n, [x, 1.36, z], [sx, 0.12, sz], "#f2c21c", "stripes", [max(sx, sz) / 3, 1]))
+    return {"name": "Bounds", "children": walls}
+
+
+CRANE_KEYS = ("Start the carrier with CARRIER on the switchboard; W/S drive, A/D steer, Space brakes.\n"
+              "At the site: K (or CRANE ON) for crane work, then BEAMS OUT and LEGS DOWN for the "
+              "outriggers (or hold 1-4 / 5-8 with U). G lets the hook go.\n"
+              "X/Z slew, I/M luff the boom, LeftShift+U/N telescope, LeftControl+U/N the rope.\n"
+              "Bring the hook onto a load until SLING shows, press it (or H); lift, slew over the "
+              "zone, lower and press RELEASE (or H).")
+
+
+def crane_level(name, start, yaw, loads, zones, world, objective, task, fields):
+    """A crane level root: the rig at `start`, `loads` (name, tag, position, yaw), the zones and
+    the world, its manager (a cargo finish: no parking triggers) and its help."""
+    f = {"Controller": "@%s/UI/DrivingControls" % name}
+    f.update(fields)
+    parts = rig(name, start, yaw)
+    parts += [load(name, n, tag, pos, y) for n, tag, pos, y in loads]
+    parts += [beacon(n, pos) for n, _, pos, _ in loads]
+    parts += [crane_ui(name, [n for n, *_ in loads])] + zones + world
+    parts += [bounds(), manager(name, f), info(objective, task + "\n\n" + CRANE_KEYS)]
+    return {"name": name, "children": parts}
+
+
+def rewards(base):
+    """Parking rewards by collisions; a crane level's own pay is the bonus of Continue."""
+    return {"CollisionScore0": 3 * base, "CollisionScore1": 2 * base, "CollisionScore2": base, "CollisionScore3": 0}
+
+
+# Where the carrier stands once the level's script has driven it to the site (measured).
+STOP03 = [0, 0, -13.8]
+
+
+def level03():
+    """First crane level: a short drive up the site road, one concrete block into one zone."""
+    name, start, yaw = "Level03", [0, 0, -45], 0
+    site = Site(STOP03, yaw)
+    loads = [("Block", "kaya", site.at(60), site.facing(60))]
+    zones = [zone("kargo", "Zone", site.at(150), site.facing(150), {"kargosayisi": 1})]
+    world = [road("Road", [0, 0, -62], 0, 44), pad("Site", site.axis, (26, 26)),
+             containers("StackA", [18, 0, -4], 90, 3, 2), containers("StackB", [-22, 0, 10], 0, 4, 1),
+             model("Office", "building", [-22, 0, -20], 90, [12, 6.6, 8]),
+             model("Store", "building", [24, 0, 22], 180, [12, 6.6, 8]),
+             lamps("Lamps", [0, 0, -58], 0, 4, 12, 5.5), fence("FenceNorth", [-30, 0, 34], 90, 15),
+             trees("Trees", [[x, 0, z] for x, z in ((-12, -50), (12, -52), (-14, -36), (13, -34), (-40, 30),
+                                                     (40, 34), (-44, -10), (45, -20), (30, -50), (-32, -52))])]
+    return crane_level(name, start, yaw, loads, zones, world,
+                       "Drive to the site, set the outriggers and lift the block into the zone",
+                       "Drive the carrier up the road to the yellow pad and stop there. Switch crane "
+                       "work on, set the outriggers and let the hook go. Slew right onto the "
+                       "concrete block under the beacon, sling it, raise the boom, slew on to the "
+                       "yellow zone and set the block down in it.", rewards(4))
+
+
+STOP06 = [-18.8, 0, 20]
+
+
+def level06():
+    """The port: a drive along the quay road, the boom telescoped for a longer reach, two blocks
+    into a kargox zone whose beacon goes out when it is full."""
+    name, start, yaw = "Level06", [-50, 0, 20], 90
+    site = Site(STOP06, yaw)
+    reach = HOOK_REACH + 3.4  # the boom telescoped for four seconds
+    loads = [("BlockA", "kaya", site.at(50, reach), site.facing(50)),
+             ("BlockB", "kaya", site.at(80, reach), site.facing(80))]
+    zone_at = site.at(150, reach)
+    zones = [zone("kargox", "Zone", zone_at, site.facing(150),
+                  {"kargosayisi": 2, "myPrefab": "@%s/ZoneBeacon" % name}),
+             {"prefab": "beacon", "name": "ZoneBeacon", "position": ahead(zone_at, 0, 2.4, 0, 2.4)}]
+    world = [road("QuayRoad", [-62, 0, 20], 90, 120), pad("Quay", site.axis, (34, 30)),
+             containers("RowA", [-40, 0, 44], 90, 6, 3), containers("RowB", [-10, 0, 44], 90, 6, 2),
+             containers("RowC", [20, 0, 44], 90, 6, 3), containers("RowD", [38, 0, -2], 0, 5, 2),
+             containers("RowE", [-44, 0, -6], 0, 4, 1),
+             model("ShedA", "building", [-30, 0, -26], 0, [12, 6.6, 8]),
+             model("ShedB", "building", [-14, 0, -26], 0, [12, 6.6, 8]),
+             model("ShedC", "building", [30, 0, -30], 20, [12, 6.6, 8]),
+             lamps("Lamps", [-58, 0, 20], 90, 9, 14, -5.5), fence("FenceSouth", [-60, 0, -40], 0, 30),
+             trees("Trees", [[x, 0, z] for x, z in ((-60, -14), (-58, 8), (52, -40), (56, 12), (48, 30))])]
+    return crane_level(name, start, yaw, loads, zones, world,
+                       "Telescope the boom out and set both blocks down in the zone",
+                       "Drive along the quay road to the pad by the container rows. The two "
+                       "blocks are out of the resting boom's reach: after letting the hook go, "
+                       "telescope the boom out (LeftShift+U) for a longer reach. Lift both blocks "
+                       "into the zone; its beacon goes out when the zone is full.", rewards(6))
+
+
+STOP09 = [20, 0, 13.8]
+
+
+def shared_zone(level, name, pos, yaw, target):
+    """A kargosistem1 zone of a level whose zones count together up to `target` and then show
+    the finish panel, the driving and crane controls hidden."""
+    return zone("kargosistem1", name, pos, yaw, {
+        "kargosayisi": target, "finish": "@HUD/FinishPanel", "arackontrol": "@%s/UI/DrivingControls" % level,
+        "vinckontrol": "@%s/UI/CraneControls" % level, "canvas": "@%s/CraneUI" % level})
+
+
+def level09():
+    """The building site: two crates and a bundle of pipes, one into each of three zones that
+    count together; the first zone's marker turns green while a crate stands in it."""
+    name, start, yaw = "Level09", [20, 0, 45], 180
+    site = Site(STOP09, yaw)
+    loads = [("CrateA", "Cargo", site.at(20), site.facing(20)), ("Pipes", "kargo2", site.at(100), site.facing(100)),
+             ("CrateB", "Cargo", site.at(-20), site.facing(-20))]
+    zones = [shared_zone(name, "Zone%d" % (i + 1), site.at(a), site.facing(a), 3) for i, a in enumerate((60, 140, -60))]
+    zones.append({"prefab": "target_marker", "name": "TargetMarker", "position": site.at(60),
+                  "rotation": [0, site.facing(60), 0], "scale": [1.15, 1, 1.15]})
+    world = [road("SiteRoad", [20, 0, 64], 180, 40), pad("Site", site.axis, (30, 30)),
+             model("BlockA", "building", [-8, 0, 10], 90, [12, 6.6, 8]),
+             model("BlockB", "building", [-8, 0, -8], 90, [12, 6.6, 8]),
+             model("BlockC", "building", [46, 0, -10], 270, [12, 6.6, 8]),
+             containers("Huts", [40, 0, 30], 0, 2, 1), model("Tank", "tank", [-20, 0, 40]),
+             fence("FenceWest", [-2, 0, -20], 0, 10), fence("FenceSouth", [-2, 0, -20], 90, 12),
+             fence("FenceEast", [46, 0, -20], 0, 8),
+             lamps("Lamps", [20, 0, 60], 180, 3, 14, 5.5),
+             trees("Trees", [[x, 0, z] for x, z in ((-30, -30), (-36, 0), (-30, 30), (56, 40), (60, 0), (8, 52), (34, 56))])]
+    return crane_level(name, start, yaw, loads, zones, world,
+                       "Set down one load in each of the three zones",
+                       "Drive down to the building site. Three zones count together: set the two "
+                       "crates and the pipes down, one in each zone. A zone takes no more after a "
+                       "crate; the blue marker turns green while a crate stands in it.", rewards(8))
+
+
+def hidden(name, parts):
+    """A group that a zone shows once the loads before it are in (kargosistem1's `finish`)."""
+    return {"name": name, "active": False, "children": parts}
+
+
+def countdown(minutes, seconds):
+    return {"timeLimit": True, "minutes": minutes, "seconds": seconds}
+
+
+STOP14 = [40, 0, -18.8]
+
+
+def level14():
+    """The depot against the clock: two crates into the shared zones, which open the block's zone;
+    the block in it finishes the level."""
+    name, start, yaw = "Level14", [40, 0, -50], 0
+    site = Site(STOP14, yaw)
+    loads = [("CrateA", "Cargo", site.at(-30), site.facing(-30)), ("CrateB", "Cargo", site.at(30), site.facing(30)),
+             ("Block", "kaya", site.at(110), site.facing(110))]
+    block_zone = site.at(150)
+    zones = [zone("kargosistem1", "Zone%d" % (i + 1), site.at(a), site.facing(a),
+                  {"kargosayisi": 2, "finish": "@%s/BlockBay" % name}) for i, a in enumerate((-70, 70))]
+    zones.append(hidden("BlockBay", [zone("kargo", "Zone", block_zone, site.facing(150), {"kargosayisi": 1}),
+                                     {"prefab": "beacon", "name": "Beacon", "position": ahead(block_zone, 0, 2.4, 0, 2.4)}]))
+    world = [road("DepotRoad", [40, 0, -68], 0, 36), pad("Depot", site.axis, (32, 28)),
+             containers("StackA", [10, 0, -30], 0, 2, 3), containers("StackB", [10, 0, -6], 0, 2, 2),
+             containers("StackC", [62, 0, 4], 0, 2, 3), model("Hall", "building", [40, 0, 20], 0, [12, 6.6, 8]),
+             model("Office", "building", [58, 0, -42], 270, [12, 6.6, 8]),
+             model("TankA", "tank", [20, 0, 20]), model("TankB", "tank", [24, 0, 20]),
+             lamps("Lamps", [40, 0, -64], 0, 3, 14, -5.5), fence("FenceWest", [0, 0, -60], 0, 22),
+             trees("Trees", [[x, 0, z] for x, z in ((-10, -40), (-20, -10), (-14, 24), (-30, 40), (10, 50), (60, 44))])]
+    return crane_level(name, start, yaw, loads, zones, world,
+                       "Beat the clock: both crates into the zones, then the block",
+                       "The clock runs from the start. Drive to the depot and set the two crates "
+                       "down in the two zones; together they open the block's zone, marked by its "
+                       "beacon. Set the block down there before the time runs out.",
+                       dict(rewards(10), **countdown(3, 59)))
+
+
+STOP15 = [-40, 0, 23.8]
+
+
+def level15():
+    """Everything together, against the clock: two crates and the pipes into three shared zones,
+    which open the far zone; the boom telescoped out for the two blocks beyond the first circle."""
+    name, start, yaw = "Level15", [-40, 0, 55], 180
+    site = Site(STOP15, yaw)
+    reach = HOOK_REACH + 3.4
+    loads = [("CrateA", "Cargo", site.at(-30), site.facing(-30)), ("Pipes", "kargo2", site.at(30), site.facing(30)),
+             ("CrateB", "Cargo", site.at(110), site.facing(110)),
+             ("BlockA", "kaya", site.at(100, reach), site.facing(100)), ("BlockB", "kaya", site.at(60, reach), site.facing(60))]
+    zones = [zone("kargosistem1", "Zone%d" % (i + 1), site.at(a), site.facing(a),
+                  {"kargosayisi": 3, "finish": "@%s/BlockBay" % name}) for i, a in enumerate((-70, 70, 150))]
+    far = site.at(-10, reach)
+    zones.append(hidden("BlockBay", [
+        zone("kargox", "Zone", far, site.facing(-10), {"kargosayisi": 2, "myPrefab": "@%s/BlockBay/Beacon" % name}),
+        {"prefab": "beacon", "name": "Beacon", "position": ahead(far, 0, 2.4, 0, 2.4)}]))
+    zones.append({"prefab": "target_marker", "name": "TargetMarker", "position": site.at(-70),
+                  "rotation": [0, site.facing(-70), 0], "scale": [1.15, 1, 1.15]})
+    world = [road("HarbourRoad", [-40, 0, 68], 180, 40), pad("Wharf", site.axis, (36, 32)),
+             containers("RowA", [-66, 0, 40], 0, 2, 3), containers("RowB", [-66, 0, 0], 0, 2, 3),
+             containers("RowC", [-20, 0, -12], 90, 5, 2), containers("RowD", [0, 0, 20], 0, 3, 3),
+             model("Warehouse", "building", [-10, 0, 50], 90, [12, 6.6, 8]),
+             model("Office", "building", [20, 0, -30], 0, [12, 6.6, 8]),
+             model("TankA", "tank", [30, 0, 20]), model("TankB", "tank", [34, 0, 24]),
+             lamps("Lamps", [-40, 0, 64], 180, 3, 14, 5.5), fence("FenceSouth", [-68, 0, -30], 90, 24),
+             trees("Trees", [[x, 0, z] for x, z in ((40, 50), (50, 30), (56, 0), (50, -40), (10, 60), (-30, -50))])]
+    return crane_level(name, start, yaw, loads, zones, world,
+                       "The last job: every load in its zone before the clock runs out",
+                       "The clock runs from the start. Drive to the wharf and set up. Set the two "
+                       "crates and the pipes down in the three blue zones; together they open the "
+                       "far zone. Telescope the boom out for the two blocks beyond them and set "
+                       "both down in the far zone before the time runs out.",
+                       dict(rewards(12), **countdown(4, 59)))
+
+
+LEVELS = {3: level03, 6: level06, 9: level09, 14: level14, 15: level15}

@@ -14,6 +14,7 @@ constexpr float kSetTolerance = 0.02f; // an outrigger part this close to its en
 // One line per step, in the order of CraneStepHint::Step.
 constexpr const char* kHints[] = {
     "Press CARRIER to start the crane carrier, or TRUCK to drive the truck",
+    "Press CARRIER to start the crane carrier, then drive it to the site",
     "Drive with W A S D; back up to the trailer and press J to couple",
     "Drive to the site, then press K or CRANE ON for crane work",
     "Set the outriggers: hold BEAMS OUT, then LEGS DOWN",
@@ -40,7 +41,7 @@ CraneStepHint::Step CraneStepHint::step() const {
     if (truck && truck->enabled()) return Step::DriveTruck;
     const vehicles::CarControllerCrane* carrier = carControllerCrane.get();
     const CraneController* crane = craneControllerScript.get();
-    if (!carrier || !carrier->enabled() || !crane) return Step::StartEngine;
+    if (!carrier || !carrier->enabled() || !crane) return truck ? Step::StartEngine : Step::StartCarrier;
     return crane_step(*crane);
 }
 

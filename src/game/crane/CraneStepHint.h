@@ -20,7 +20,7 @@ public:
     engine::Weak<engine::Text> hintText;                         ///< the line the hint is written into
     engine::Weak<CraneController> craneControllerScript;         ///< the crane worked in this scene
     engine::Weak<vehicles::CarControllerCrane> carControllerCrane; ///< enabled while the carrier's engine runs
-    engine::Weak<vehicles::CarControllerTruck> carControllerTruck; ///< enabled while the truck's engine runs; may be unset
+    engine::Weak<vehicles::CarControllerTruck> carControllerTruck; ///< enabled while the truck's engine runs; unset without a truck (the first hint then names the carrier alone)
 
     /// The step the player has reached, written when it changes.
     void late_update() override;
@@ -28,7 +28,7 @@ public:
     static void describe(engine::TypeBuilder<CraneStepHint>& t);
 
 private:
-    enum class Step { StartEngine, DriveTruck, CraneWorkOn, Outriggers, MoveBoomBack, ReleaseHook, WorkCrane, Count };
+    enum class Step { StartEngine, StartCarrier, DriveTruck, CraneWorkOn, Outriggers, MoveBoomBack, ReleaseHook, WorkCrane, Count };
     Step step() const;
     Step crane_step(const CraneController& crane) const;
     static bool outriggers_set(const CraneController& crane);
