@@ -36,10 +36,12 @@ def without(value, names):
     return value
 
 
-def rig(level, start, yaw):
+def rig(level, start, yaw, leave=()):
     """The carrier with its crane, cameras and controls from the crane yard, at `start` facing
-    `yaw` degrees, without the yard's truck; the switchboard's truck buttons hidden."""
-    parts = [without(copy.deepcopy(o), TRUCK) for o in YARD["objects"] if o["name"] in RIG]
+    `yaw` degrees, without the yard's truck (nor the parts named in `leave`); the switchboard's
+    truck buttons hidden."""
+    gone = TRUCK + tuple(leave)
+    parts = [without(copy.deepcopy(o), gone) for o in YARD["objects"] if o["name"] in RIG and o["name"] not in leave]
     parts = [rewrite(o, set(RIG), level) for o in parts]
     for o in parts:
         if o["name"] == "Carrier":
@@ -212,12 +214,12 @@ CRANE_KEYS = ("Start the carrier with CARRIER on the switchboard; W/S drive, A/D
               "zone, lower and press RELEASE (or H).")
 
 
-def crane_level(name, start, yaw, loads, zones, world, objective, task, fields):
-    """A crane level root: the rig at `start`, `loads` (name, tag, position, yaw), the zones and
-    the world, its manager (a cargo finish: no parking triggers) and its help."""
+def crane_level(name, start, yaw, loads, zones, world, objective, task, fields, parts=None):
+    """A crane level root: the rig at `start` (or the given `parts`), `loads` (name, tag, position,
+    yaw), the zones and the world, its manager (a cargo finish: no parking triggers) and its help."""
     f = {"Controller": "@%s/UI/DrivingControls" % name}
     f.update(fields)
-    parts = rig(name, start, yaw)
+    parts = parts or rig(name, start, yaw)
     parts += [load(name, n, tag, pos, y) for n, tag, pos, y in loads]
     parts += [beacon(n, pos) for n, _, pos, _ in loads]
     parts += [crane_ui(name, [n for n, *_ in loads])] + zones + world
@@ -324,6 +326,29 @@ def level09():
                        "crate; the blue marker turns green while a crate stands in it.", rewards(8))
 
 
+CARGO_YARD = json.loads((CONTENT / "scenes" / "cargo_yard.json").read_text())
+HAULER = ("Truck", "Trailer", "ChaseCamera", "VehicleControls", "Views")  # the cargo yard's truck, trailer and views
+
+
+def hauler(level, truck, trailer):
+    """The cargo yard's truck (`truck` position) with its trailer (`trailer` position, shown late),
+    its chase camera, driving controls and the two view buttons, which sit in the switchboard's
+    row here."""
+    parts = [rewrite(copy.deepcopy(o), set(HAULER) | {"Carrier"}, level) for o in CARGO_YARD["objects"] if o["name"] in HAULER]
+    for o in parts:
+        if o["name"] == "Truck":
+            o["position"] = truck
+            o.pop("overrides")  # the cargo yard's nearly empty tank
+        if o["name"] == "Trailer":
+            o["position"] = trailer
+        if o["name"] == "Views":
+            for view, x in zip(o["children"], (420, 575)):
+                view["position"] = [x, 676, 0]
+        if o["name"] == "VehicleControls":
+            o["overrides"]["FuelGauge"] = {"position": [885, 515, 0]}  # under the HUD column
+    return parts
+
+
 def hidden(name, parts):
     """A group that a zone shows once the loads before it are in (kargosistem1's `finish`)."""
     return {"name": name, "active": False, "children": parts}
@@ -331,6 +356,42 @@ def hidden(name, parts):
 
 def countdown(minutes, seconds):
     return {"timeLimit": True, "minutes": minutes, "seconds": seconds}
+
+
+PUSHED = 3.1  # metres the coupled truck pushes its trailer back in level 11's script before it stops
+
+
+def level11():
+    """The late trailer: it is brought up two seconds in; the truck backs under it and couples,
+    which shows the load bay on its deck; the crane, already on site, lifts the block onto it."""
+    name, at, yaw = "Level11", [0, 0, 0], 0
+    site = Site(at, yaw)
+    deck = site.at(90)
+    parts = rig(name, at, yaw, leave=("OutsideCamera", "CabinCamera"))
+    ui = next(o for o in parts if o["name"] == "UI")
+    next(c for c in ui["children"] if c["name"] == "DrivingControls")["active"] = False  # the carrier stays put
+    parts += hauler(name, ahead(deck, 0, 14 + PUSHED, 0.05), ahead(deck, 0, PUSHED, 0.05))
+    trailer = next(o for o in parts if o["name"] == "Trailer")
+    bay = zone("kargo", "Zone", [0, 1.65, 0], 0, {"kargosayisi": 1})
+    bay["overrides"]["."]["components"]["BoxCollider"] = {"center": [0, 0.15, 0], "size": [2.4, 0.3, 3.6]}
+    trailer["children"] = [hidden("LoadBay", [bay])]
+    loads = [("Block", "kaya", site.at(150), site.facing(150))]
+    zones = [{"name": "Dispatch", "components": [{"type": "gecikme", "trailers": "@%s/Trailer" % name},
+                                                 {"type": "sistem", "hedefyeri": "@%s/Trailer/LoadBay" % name}]}]
+    world = [road("YardRoad", [7, 0, 40], 180, 50), pad("Yard", site.axis, (28, 34)),
+             containers("StackA", [-20, 0, -10], 0, 3, 2), containers("StackB", [-20, 0, 14], 0, 3, 3),
+             model("Depot", "building", [30, 0, -24], 270, [12, 6.6, 8]),
+             model("Gatehouse", "building", [30, 0, 30], 270, [12, 6.6, 8]),
+             lamps("Lamps", [7, 0, 38], 180, 3, 12, -5.5), fence("FenceSouth", [-30, 0, -34], 90, 15),
+             trees("Trees", [[x, 0, z] for x, z in ((-40, -40), (-44, 20), (-30, 50), (50, 0), (48, 50), (50, -50))])]
+    return crane_level(name, at, yaw, loads, zones, world,
+                       "Couple the late trailer, then lift the block onto its deck",
+                       "The trailer is brought up behind the truck. Back the truck under it (S or "
+                       "the arrow down) until they couple: the load bay on its deck lights up. "
+                       "Then start the carrier, switch crane work on, set the outriggers, let the "
+                       "hook go and lift the block onto the trailer's deck. TRUCK VIEW and CRANE "
+                       "VIEW choose what the camera follows.",
+                       dict(rewards(9), Controller="@%s/VehicleControls" % name), parts)
 
 
 STOP14 = [40, 0, -18.8]
@@ -400,4 +461,4 @@ def level15():
                        dict(rewards(12), **countdown(4, 59)))
 
 
-LEVELS = {3: level03, 6: level06, 9: level09, 14: level14, 15: level15}
+LEVELS = {3: level03, 6: level06, 9: level09, 11: level11, 14: level14, 15: level15}

@@ -30,12 +30,6 @@ void Node::set_parent(Node* parent, bool keep_world) {
     if (keep_world) set_pose(wp, wr);
 }
 
-Node& Node::root() {
-    Node* n = this;
-    while (n->parent_) n = n->parent_;
-    return *n;
-}
-
 Node* Node::child(std::string_view path) const {
     const Node* n = this;
     while (!path.empty() && n) {

@@ -28,7 +28,6 @@ public:
     const std::vector<Node*>& children() const { return children_; }
     /// Re-parents; keeps the world pose when `keep_world` (scale is kept locally).
     void set_parent(Node* parent, bool keep_world = true);
-    Node& root();
     /// Child by path relative to this node ("A/B/C"), active or not; nullptr when absent.
     Node* child(std::string_view path) const;
     bool is_descendant_of(const Node& other) const;

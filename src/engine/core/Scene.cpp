@@ -74,7 +74,10 @@ std::vector<SceneObject*> Scene::top_objects() const {
 }
 
 bool Scene::send_message_to_root(const Node& from, std::string_view name, const MessageArg& arg) {
-    SceneObject& root = const_cast<Node&>(from).root().object();
+    SceneObject* top = &const_cast<Node&>(from).object();
+    for (Node* n = top->node().parent(); n; n = n->parent())
+        if (!n->object().components_.empty()) top = &n->object();
+    SceneObject& root = *top;
     bool taken = false;
     for (std::size_t i = 0; i < root.components_.size(); ++i) {
         Component* c = root.components_[i].get();

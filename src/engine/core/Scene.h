@@ -46,6 +46,8 @@ public:
     template <class T> ComponentRange<T> components_of() const { return ComponentRange<T>(components_.items()); }
 
     /// Delivers a message to every component of the root object of `from`; false when none took it.
+    /// Objects that only group others (no components, such as a level's root in a scene of
+    /// several levels) are not roots: the root is the topmost ancestor that has components.
     bool send_message_to_root(const Node& from, std::string_view name, const MessageArg& arg = {});
 
     /// Every object in creation order. Between frames there are no holes; while destroys are
