@@ -122,37 +122,25 @@ def zone(kind, name, pos, yaw, fields):
             "overrides": {".": {"components": {kind: fields}}}}
 
 
-def box(name, pos, size, color, texture=None, tiling=None, yaw=0, solid=False):
-    o = {"name": name, "position": pos, "scale": size, "mesh": "box", "material": {"color": color}}
-    if yaw:
-        o["rotation"] = [0, yaw, 0]
-    if texture:
-        o["material"].update(texture=texture, tiling=tiling or [1, 1])
-    if solid:
-        o["collider"] = {"type": "box"}
+def kit(prefab, name, pos, yaw=0, scale=None, colour=None):
+    """A world kit prefab (content/prefabs/world_*.json) standing at `pos`, turned `yaw`."""
+    o = {"prefab": "world_" + prefab, "name": name, "position": [pos[0], 0, pos[2]], "rotation": [0, yaw, 0]}
+    if scale:
+        o["scale"] = scale
+    if colour:
+        o["material"] = {"color": colour}
     return o
 
 
-def road(name, start, yaw, length, width=9.0):
-    """A straight asphalt road from `start` along `yaw`: edge lines and a dashed centre line."""
-    mid = ahead(start, yaw, length / 2)
-    parts = [box("Asphalt", [0, 0.01, 0], [width, 0.02, length], "#ffffff", "asphalt", [2, length / 4])]
-    for side in (-1, 1):
-        parts.append(box("Edge%+d" % side, [side * (width / 2 - 0.35), 0.025, 0], [0.15, 0.01, length], "#f4f1e8"))
-    dashes = int(length // 6)
-    parts += [box("Dash%d" % i, [0, 0.025, -length / 2 + 3 + 6 * i], [0.15, 0.01, 3], "#f4f1e8") for i in range(dashes)]
-    return {"name": name, "position": mid, "rotation": [0, yaw, 0], "children": parts}
+def road(name, start, yaw, length):
+    """A straight road from `start` along `yaw`, `length` metres long."""
+    return kit("road", name, ahead(start, yaw, length / 2), yaw, [1, 1, length / 10])
 
 
-def pad(name, centre, size):
-    """The concrete work pad of the site with a yellow border."""
-    w, d = size
-    edges = [box("EdgeN", [0, 0.03, d / 2 - 0.1], [w, 0.01, 0.2], "#f2c230"),
-             box("EdgeS", [0, 0.03, -d / 2 + 0.1], [w, 0.01, 0.2], "#f2c230"),
-             box("EdgeE", [w / 2 - 0.1, 0.03, 0], [0.2, 0.01, d], "#f2c230"),
-             box("EdgeW", [-w / 2 + 0.1, 0.03, 0], [0.2, 0.01, d], "#f2c230")]
-    return {"name": name, "position": [centre[0], 0, centre[2]],
-            "children": [box("Slab", [0, 0.015, 0], [w, 0.02, d], "#b9b4aa", "asphalt", [w / 6, d / 6])] + edges}
+def pad(name, centre, size, kind="pad"):
+    """The site's work pad (`kind` pad: concrete slabs, site: gravel) of `size` metres."""
+    unit = 10 if kind == "pad" else 20
+    return kit(kind, name, centre, 0, [size[0] / unit, 1, size[1] / unit])
 
 
 CONTAINER_COLOURS = ("#2f6fb0", "#c2402a", "#3f8a4a", "#d08a22", "#6a6f78")
@@ -160,50 +148,43 @@ CONTAINER_COLOURS = ("#2f6fb0", "#c2402a", "#3f8a4a", "#d08a22", "#6a6f78")
 
 def containers(name, pos, yaw, rows, high):
     """A block of shipping containers, `rows` side by side and `high` stacked."""
-    kids = []
-    for r in range(rows):
-        for h in range(high):
-            c = CONTAINER_COLOURS[(r * 2 + h * 3 + len(name)) % len(CONTAINER_COLOURS)]
-            kids.append({"name": "C%d_%d" % (r, h), "position": [r * 2.5, 1.3 + 2.6 * h, 0], "scale": [2.4, 2.6, 6],
-                         "mesh": "container#container", "collider": {"type": "box"},
-                         "material": {"color": c, "texture": "stripes", "tiling": [8, 1]}})
+    kids = [kit("container", "C%d_%d" % (r, h), [r * 2.5, 0, 0], 0,
+                colour=CONTAINER_COLOURS[(r * 2 + h * 3 + len(name)) % len(CONTAINER_COLOURS)]) for r in range(rows)
+            for h in range(high)]
+    for k, (r, h) in zip(kids, [(r, h) for r in range(rows) for h in range(high)]):
+        k["position"][1] = 2.6 * h
     return {"name": name, "position": pos, "rotation": [0, yaw, 0], "children": kids}
 
 
-def model(name, kind, pos, yaw=0, solid=None):
-    o = {"name": name, "position": pos, "rotation": [0, yaw, 0], "mesh": kind + "#" + kind,
-         "material": {"color": "#ffffff"}}
-    if solid:
-        o["children"] = [{"name": "Collider", "position": [0, solid[1] / 2, 0], "collider": {"type": "box", "size": solid}}]
-    return o
-
-
 def trees(name, points):
-    return {"name": name, "children": [model("Tree%d" % i, "tree", p, i * 37) for i, p in enumerate(points)]}
+    return {"name": name, "children": [kit("tree", "Tree%d" % i, p, i * 37) for i, p in enumerate(points)]}
 
 
 def lamps(name, start, yaw, count, spacing, side):
-    """Street lamps along a road's side (`side` metres right of it), heads over the road."""
-    return {"name": name, "children": [
-        {"prefab": "lamp_post", "name": "Lamp%d" % i, "position": ahead(start, yaw, spacing * i, 0, side),
-         "rotation": [0, yaw - 90 * (1 if side > 0 else -1), 0]} for i in range(count)]}
+    """Street lamps along a road's side (`side` metres right of it), their arms over the road."""
+    return {"name": name, "children": [kit("lamp", "Lamp%d" % i, ahead(start, yaw, spacing * i, 0, side),
+                                           yaw - 90 * (1 if side > 0 else -1)) for i in range(count)]}
 
 
 def fence(name, start, yaw, panels):
-    """A mesh fence of 4 m panels from `start` along `yaw`, with one collider along it."""
-    kids = [model("Panel%d" % i, "fence", [4 * i + 2, 0, 0]) for i in range(panels)]
-    kids.append({"name": "Collider", "position": [2 * panels, 1, 0], "collider": {"type": "box", "size": [4 * panels, 2, 0.3]}})
-    return {"name": name, "position": start, "rotation": [0, yaw - 90, 0], "children": kids}
+    """A run of 4 m fence panels from `start` along `yaw`."""
+    return {"name": name, "children": [kit("fence", "Panel%d" % i, ahead(start, yaw, 4 * i + 2), yaw - 90)
+                                       for i in range(panels)]}
+
+
+def water(name, centre, size, edge_yaw):
+    """Still water of `size` metres with a quay edge along its side towards the yard."""
+    w, d = size
+    edge = ahead(centre, edge_yaw, -(d / 2 if edge_yaw % 180 == 0 else w / 2))
+    length = w if edge_yaw % 180 == 0 else d
+    return {"name": name, "children": [kit("water", "Surface", centre, 0, [w / 10, 1, d / 10]),
+                                       kit("quay", "Edge", edge, edge_yaw + 90, [1, 1, length / 10])]}
 
 
 def bounds(half=69.6):
-    """Kerb walls round the level's ground, so nothing drives off the world."""
-    walls = []
-    for n, (x, z, sx, sz) in {"North": (0, half, 2 * half, 0.8), "South": (0, -half, 2 * half, 0.8),
-                              "East": (half, 0, 0.8, 2 * half), "West": (-half, 0, 0.8, 2 * half)}.items():
-        walls.append(box("Wall" + n, [x, 0.65, z], [sx, 1.3, sz], "#a7abb0", solid=True))
-        walls.append(box("Rail" + n, [x, 1.36, z], [sx, 0.12, sz], "#f2c21c", "stripes", [max(sx, sz) / 3, 1]))
-    return {"name": "Bounds", "children": walls}
+    """Kerbs round the level's ground, so nothing drives off the world."""
+    sides = {"North": ([0, 0, half], 90), "South": ([0, 0, -half], 90), "East": ([half, 0, 0], 0), "West": ([-half, 0, 0], 0)}
+    return {"name": "Bounds", "children": [kit("kerb", "Kerb" + n, p, y, [1, 1, 2 * half / 10]) for n, (p, y) in sides.items()]}
 
 
 CRANE_KEYS = ("Start the carrier with CARRIER on the switchboard; W/S drive, A/D steer, Space brakes.\n"
@@ -242,13 +223,13 @@ def level03():
     site = Site(STOP03, yaw)
     loads = [("Block", "kaya", site.at(60), site.facing(60))]
     zones = [zone("kargo", "Zone", site.at(150), site.facing(150), {"kargosayisi": 1})]
-    world = [road("Road", [0, 0, -62], 0, 44), pad("Site", site.axis, (26, 26)),
-             containers("StackA", [18, 0, -4], 90, 3, 2), containers("StackB", [-22, 0, 10], 0, 4, 1),
-             model("Office", "building", [-22, 0, -20], 90, [12, 6.6, 8]),
-             model("Store", "building", [24, 0, 22], 180, [12, 6.6, 8]),
-             lamps("Lamps", [0, 0, -58], 0, 4, 12, 5.5), fence("FenceNorth", [-30, 0, 34], 90, 15),
+    world = [road("Road", [0, 0, -66], 0, 48), pad("Site", site.axis, (26, 26)),
+             containers("StackA", [18, 0, -4], 90, 3, 2), containers("StackB", [-24, 0, 10], 0, 4, 1),
+             kit("office", "Office", [-22, 0, -22], 90), kit("warehouse", "Store", [28, 0, 26], 180),
+             kit("cabin", "Cabin", [-13, 0, -2], 90, colour="#d8d2c0"),
+             lamps("Lamps", [0, 0, -62], 0, 3, 12, 5.5), fence("FenceNorth", [-40, 0, 40], 90, 20),
              trees("Trees", [[x, 0, z] for x, z in ((-12, -50), (12, -52), (-14, -36), (13, -34), (-40, 30),
-                                                     (40, 34), (-44, -10), (45, -20), (30, -50), (-32, -52))])]
+                                                     (44, 4), (-44, -10), (45, -20), (30, -50), (-32, -52))])]
     return crane_level(name, start, yaw, loads, zones, world,
                        "Drive to the site, set the outriggers and lift the block into the zone",
                        "Drive the carrier up the road to the yellow pad and stop there. Switch crane "
@@ -272,15 +253,14 @@ def level06():
     zones = [zone("kargox", "Zone", zone_at, site.facing(150),
                   {"kargosayisi": 2, "myPrefab": "@%s/ZoneBeacon" % name}),
              {"prefab": "beacon", "name": "ZoneBeacon", "position": ahead(zone_at, 0, 2.4, 0, 2.4)}]
-    world = [road("QuayRoad", [-62, 0, 20], 90, 120), pad("Quay", site.axis, (34, 30)),
-             containers("RowA", [-40, 0, 44], 90, 6, 3), containers("RowB", [-10, 0, 44], 90, 6, 2),
-             containers("RowC", [20, 0, 44], 90, 6, 3), containers("RowD", [38, 0, -2], 0, 5, 2),
-             containers("RowE", [-44, 0, -6], 0, 4, 1),
-             model("ShedA", "building", [-30, 0, -26], 0, [12, 6.6, 8]),
-             model("ShedB", "building", [-14, 0, -26], 0, [12, 6.6, 8]),
-             model("ShedC", "building", [30, 0, -30], 20, [12, 6.6, 8]),
-             lamps("Lamps", [-58, 0, 20], 90, 9, 14, -5.5), fence("FenceSouth", [-60, 0, -40], 0, 30),
-             trees("Trees", [[x, 0, z] for x, z in ((-60, -14), (-58, 8), (52, -40), (56, 12), (48, 30))])]
+    world = [road("QuayRoad", [-64, 0, 20], 90, 124), pad("Quay", site.axis, (34, 30)),
+             water("Harbour", [0, 0, 59.8], (139, 19.6), 0),
+             containers("RowA", [-40, 0, 44], 0, 6, 3), containers("RowB", [-8, 0, 44], 0, 6, 2),
+             containers("RowC", [22, 0, 44], 0, 6, 3), containers("RowD", [40, 0, 2], 90, 5, 2),
+             kit("warehouse", "ShedA", [-40, 0, -36], 0, colour="#7d8a96"),
+             kit("warehouse", "ShedB", [-16, 0, -36], 0, colour="#96806a"), kit("office", "PortOffice", [30, 0, -30], 0),
+             lamps("Lamps", [-58, 0, 20], 90, 9, 14, -5.5), fence("FenceSouth", [-64, 0, -54], 90, 32),
+             trees("Trees", [[x, 0, z] for x, z in ((-62, -14), (-62, 4), (56, -40), (58, 14), (10, -52))])]
     return crane_level(name, start, yaw, loads, zones, world,
                        "Telescope the boom out and set both blocks down in the zone",
                        "Drive along the quay road to the pad by the container rows. The two "
@@ -310,15 +290,15 @@ def level09():
     zones = [shared_zone(name, "Zone%d" % (i + 1), site.at(a), site.facing(a), 3) for i, a in enumerate((60, 140, -60))]
     zones.append({"prefab": "target_marker", "name": "TargetMarker", "position": site.at(60),
                   "rotation": [0, site.facing(60), 0], "scale": [1.15, 1, 1.15]})
-    world = [road("SiteRoad", [20, 0, 64], 180, 40), pad("Site", site.axis, (30, 30)),
-             model("BlockA", "building", [-8, 0, 10], 90, [12, 6.6, 8]),
-             model("BlockB", "building", [-8, 0, -8], 90, [12, 6.6, 8]),
-             model("BlockC", "building", [46, 0, -10], 270, [12, 6.6, 8]),
-             containers("Huts", [40, 0, 30], 0, 2, 1), model("Tank", "tank", [-20, 0, 40]),
-             fence("FenceWest", [-2, 0, -20], 0, 10), fence("FenceSouth", [-2, 0, -20], 90, 12),
-             fence("FenceEast", [46, 0, -20], 0, 8),
+    world = [road("SiteRoad", [20, 0, 64], 180, 40), pad("Site", site.axis, (30, 30), "site"),
+             kit("office", "BlockA", [-8, 0, 14], 90, colour="#c9c2b4"), kit("building", "BlockB", [-8, 0, -8], 90),
+             kit("warehouse", "Store", [50, 0, -16], 270, colour="#8f9aa4"),
+             kit("cabin", "CabinA", [40, 0, 30], 0, colour="#e0b040"), kit("cabin", "CabinB", [40, 0, 34], 0, colour="#e0b040"),
+             containers("Skips", [-24, 0, 40], 0, 2, 1),
+             fence("FenceWest", [2, 0, -22], 0, 10), fence("FenceSouth", [2, 0, -22], 90, 11),
+             fence("FenceEast", [46, 0, -2], 0, 8),
              lamps("Lamps", [20, 0, 60], 180, 3, 14, 5.5),
-             trees("Trees", [[x, 0, z] for x, z in ((-30, -30), (-36, 0), (-30, 30), (56, 40), (60, 0), (8, 52), (34, 56))])]
+             trees("Trees", [[x, 0, z] for x, z in ((-30, -30), (-36, 0), (-30, 30), (56, 40), (62, 10), (6, 54), (34, 56))])]
     return crane_level(name, start, yaw, loads, zones, world,
                        "Set down one load in each of the three zones",
                        "Drive down to the building site. Three zones count together: set the two "
@@ -372,18 +352,16 @@ def level11():
     next(c for c in ui["children"] if c["name"] == "DrivingControls")["active"] = False  # the carrier stays put
     parts += hauler(name, ahead(deck, 0, 14 + PUSHED, 0.05), ahead(deck, 0, PUSHED, 0.05))
     trailer = next(o for o in parts if o["name"] == "Trailer")
-    bay = zone("kargo", "Zone", [0, 1.65, 0], 0, {"kargosayisi": 1})
-    bay["overrides"]["."]["components"]["BoxCollider"] = {"center": [0, 0.15, 0], "size": [2.4, 0.3, 3.6]}
+    bay = zone("kargo", "Zone", [0, 1.65, 0], 0, {"kargosayisi": 1})  # on the deck
     trailer["children"] = [hidden("LoadBay", [bay])]
     loads = [("Block", "kaya", site.at(150), site.facing(150))]
     zones = [{"name": "Dispatch", "components": [{"type": "gecikme", "trailers": "@%s/Trailer" % name},
                                                  {"type": "sistem", "hedefyeri": "@%s/Trailer/LoadBay" % name}]}]
-    world = [road("YardRoad", [7, 0, 40], 180, 50), pad("Yard", site.axis, (28, 34)),
-             containers("StackA", [-20, 0, -10], 0, 3, 2), containers("StackB", [-20, 0, 14], 0, 3, 3),
-             model("Depot", "building", [30, 0, -24], 270, [12, 6.6, 8]),
-             model("Gatehouse", "building", [30, 0, 30], 270, [12, 6.6, 8]),
+    world = [road("YardRoad", [7, 0, 44], 180, 56), pad("Yard", site.axis, (28, 34)),
+             containers("StackA", [-22, 0, -12], 0, 3, 2), containers("StackB", [-22, 0, 14], 0, 3, 3),
+             kit("warehouse", "Depot", [34, 0, -22], 270, colour="#7d8a96"), kit("cabin", "Gatehouse", [18, 0, 34], 270),
              lamps("Lamps", [7, 0, 38], 180, 3, 12, -5.5), fence("FenceSouth", [-30, 0, -34], 90, 15),
-             trees("Trees", [[x, 0, z] for x, z in ((-40, -40), (-44, 20), (-30, 50), (50, 0), (48, 50), (50, -50))])]
+             trees("Trees", [[x, 0, z] for x, z in ((-40, -40), (-44, 20), (-30, 50), (54, 10), (48, 50), (50, -50))])]
     return crane_level(name, at, yaw, loads, zones, world,
                        "Couple the late trailer, then lift the block onto its deck",
                        "The trailer is brought up behind the truck. Back the truck under it (S or "
@@ -409,13 +387,12 @@ def level14():
                   {"kargosayisi": 2, "finish": "@%s/BlockBay" % name}) for i, a in enumerate((-70, 70))]
     zones.append(hidden("BlockBay", [zone("kargo", "Zone", block_zone, site.facing(150), {"kargosayisi": 1}),
                                      {"prefab": "beacon", "name": "Beacon", "position": ahead(block_zone, 0, 2.4, 0, 2.4)}]))
-    world = [road("DepotRoad", [40, 0, -68], 0, 36), pad("Depot", site.axis, (32, 28)),
+    world = [road("DepotRoad", [40, 0, -70], 0, 38), pad("Depot", site.axis, (32, 28)),
              containers("StackA", [10, 0, -30], 0, 2, 3), containers("StackB", [10, 0, -6], 0, 2, 2),
-             containers("StackC", [62, 0, 4], 0, 2, 3), model("Hall", "building", [40, 0, 20], 0, [12, 6.6, 8]),
-             model("Office", "building", [58, 0, -42], 270, [12, 6.6, 8]),
-             model("TankA", "tank", [20, 0, 20]), model("TankB", "tank", [24, 0, 20]),
-             lamps("Lamps", [40, 0, -64], 0, 3, 14, -5.5), fence("FenceWest", [0, 0, -60], 0, 22),
-             trees("Trees", [[x, 0, z] for x, z in ((-10, -40), (-20, -10), (-14, 24), (-30, 40), (10, 50), (60, 44))])]
+             containers("StackC", [62, 0, 4], 0, 2, 3), kit("warehouse", "Hall", [40, 0, 26], 0, colour="#96806a"),
+             kit("office", "Office", [60, 0, -44], 270), kit("cabin", "Cabin", [22, 0, 12], 0, colour="#e0b040"),
+             lamps("Lamps", [40, 0, -64], 0, 3, 14, -5.5), fence("FenceWest", [0, 0, -62], 0, 22),
+             trees("Trees", [[x, 0, z] for x, z in ((-10, -40), (-20, -10), (-14, 24), (-30, 40), (10, 50), (62, 44))])]
     return crane_level(name, start, yaw, loads, zones, world,
                        "Beat the clock: both crates into the zones, then the block",
                        "The clock runs from the start. Drive to the depot and set the two crates "
@@ -445,13 +422,13 @@ def level15():
     zones.append({"prefab": "target_marker", "name": "TargetMarker", "position": site.at(-70),
                   "rotation": [0, site.facing(-70), 0], "scale": [1.15, 1, 1.15]})
     world = [road("HarbourRoad", [-40, 0, 68], 180, 40), pad("Wharf", site.axis, (36, 32)),
+             water("Harbour", [60.8, 0, 0], (17.6, 139), 90),
              containers("RowA", [-66, 0, 40], 0, 2, 3), containers("RowB", [-66, 0, 0], 0, 2, 3),
              containers("RowC", [-20, 0, -12], 90, 5, 2), containers("RowD", [0, 0, 20], 0, 3, 3),
-             model("Warehouse", "building", [-10, 0, 50], 90, [12, 6.6, 8]),
-             model("Office", "building", [20, 0, -30], 0, [12, 6.6, 8]),
-             model("TankA", "tank", [30, 0, 20]), model("TankB", "tank", [34, 0, 24]),
-             lamps("Lamps", [-40, 0, 64], 180, 3, 14, 5.5), fence("FenceSouth", [-68, 0, -30], 90, 24),
-             trees("Trees", [[x, 0, z] for x, z in ((40, 50), (50, 30), (56, 0), (50, -40), (10, 60), (-30, -50))])]
+             containers("RowE", [30, 0, -20], 0, 6, 2),
+             kit("warehouse", "Warehouse", [-8, 0, 52], 90, colour="#7d8a96"), kit("office", "Office", [20, 0, -44], 0),
+             lamps("Lamps", [-40, 0, 64], 180, 3, 14, 5.5), fence("FenceSouth", [-68, 0, -40], 90, 26),
+             trees("Trees", [[x, 0, z] for x, z in ((40, 50), (44, 30), (10, 60), (-30, -50), (-50, -56))])]
     return crane_level(name, start, yaw, loads, zones, world,
                        "The last job: every load in its zone before the clock runs out",
                        "The clock runs from the start. Drive to the wharf and set up. Set the two "
