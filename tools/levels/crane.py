@@ -8,14 +8,13 @@ The loads sit on a circle around the crane's slewing axis at the spot where the 
 after the level's drive (`Site.axis`), at the hook's reach for the boom pose the level teaches, so
 that slewing alone (and for the later levels luffing and telescoping) brings the hook over them."""
 import copy
-import json
 import math
 import pathlib
 
-from common import CONTENT, info, manager, rewrite
+from common import KEYS, bounds, ground, info, manager, rewrite, scene_file
 
-YARD = json.loads((CONTENT / "scenes" / "crane_yard.json").read_text())
-RIG = ("Carrier", "OutsideCamera", "CabinCamera", "UI", "Switchboard", "PauseMenu")
+YARD = scene_file("crane_yard")
+RIG = ("Carrier", "OutsideCamera", "CabinCamera", "UI", "Switchboard")
 TRUCK = ("Truck", "Flatbed")  # the yard's truck and trailer, left out of the crane levels
 TRUCK_BUTTONS = ("TruckEngine", "SecondTrailer", "SecondTrailerIcon", "Trailer2Frame", "Trailer2Icon", "CouplingHint")
 HOOK_REACH = 7.0  # metres from the slewing axis to the hook with the boom at rest and the hook let go
@@ -87,7 +86,7 @@ def load(level, name, tag, pos, yaw):
     the sling button takes down."""
     return {"prefab": LOAD_PREFABS[tag], "name": name, "tag": tag, "position": pos, "rotation": [0, yaw, 0],
             "overrides": {".": {"components": {"Props": {
-                "keyControllerScript": "@Keys:KeyController", "imageHook": "@%s/CraneUI/HookIndicator:Image" % level,
+                "keyControllerScript": KEYS, "imageHook": "@%s/CraneUI/HookIndicator:Image" % level,
                 "hookCraneR": "@%s/Carrier/Crane/Hook:RigidBody" % level,
                 "pointHookCargo": "@%s/Carrier/Crane/Hook/Tip" % level,
                 "butonac": "@%s/CraneUI/Sling%s" % (level, name), "okisaret": "@%s/%sBeacon" % (level, name)}}}}}
@@ -181,12 +180,6 @@ def water(name, centre, size, edge_yaw):
                                        kit("quay", "Edge", edge, edge_yaw + 90, [1, 1, length / 10])]}
 
 
-def bounds(half=69.6):
-    """Kerbs round the level's ground, so nothing drives off the world."""
-    sides = {"North": ([0, 0, half], 90), "South": ([0, 0, -half], 90), "East": ([half, 0, 0], 0), "West": ([-half, 0, 0], 0)}
-    return {"name": "Bounds", "children": [kit("kerb", "Kerb" + n, p, y, [1, 1, 2 * half / 10]) for n, (p, y) in sides.items()]}
-
-
 CRANE_KEYS = ("Start the carrier with CARRIER on the switchboard; W/S drive, A/D steer, Space brakes.\n"
               "At the site: K (or CRANE ON) for crane work, then BEAMS OUT and LEGS DOWN for the "
               "outriggers (or hold 1-4 / 5-8 with U). G lets the hook go.\n"
@@ -204,7 +197,7 @@ def crane_level(name, start, yaw, loads, zones, world, objective, task, fields, 
     parts += [load(name, n, tag, pos, y) for n, tag, pos, y in loads]
     parts += [beacon(n, pos) for n, _, pos, _ in loads]
     parts += [crane_ui(name, [n for n, *_ in loads])] + zones + world
-    parts += [bounds(), manager(name, f), info(objective, task + "\n\n" + CRANE_KEYS)]
+    parts += [ground(140), bounds(70), manager(name, f), info(objective, task + "\n\n" + CRANE_KEYS)]
     return {"name": name, "children": parts}
 
 
@@ -239,6 +232,10 @@ def level03():
 
 
 STOP06 = [-18.8, 0, 20]
+# The carrier creeps on its outrigger pads while the telescoped boom swings the first block over, so
+# the second block lies where the hook comes down after that lift (measured), not on the circle.
+CREPT06 = [-17.35, 0, 12.49]
+ZONE06 = [-28.5, 0, 17.3]  # where both blocks come down, the carrier having crept
 
 
 def level06():
@@ -248,8 +245,8 @@ def level06():
     site = Site(STOP06, yaw)
     reach = HOOK_REACH + 3.4  # the boom telescoped for four seconds
     loads = [("BlockA", "kaya", site.at(50, reach), site.facing(50)),
-             ("BlockB", "kaya", site.at(80, reach), site.facing(80))]
-    zone_at = site.at(150, reach)
+             ("BlockB", "kaya", CREPT06, site.facing(80))]
+    zone_at = ZONE06
     zones = [zone("kargox", "Zone", zone_at, site.facing(150),
                   {"kargosayisi": 2, "myPrefab": "@%s/ZoneBeacon" % name}),
              {"prefab": "beacon", "name": "ZoneBeacon", "position": ahead(zone_at, 0, 2.4, 0, 2.4)}]
@@ -306,7 +303,7 @@ def level09():
                        "crate; the blue marker turns green while a crate stands in it.", rewards(8))
 
 
-CARGO_YARD = json.loads((CONTENT / "scenes" / "cargo_yard.json").read_text())
+CARGO_YARD = scene_file("cargo_yard")
 HAULER = ("Truck", "Trailer", "ChaseCamera", "VehicleControls", "Views")  # the cargo yard's truck, trailer and views
 
 
@@ -402,6 +399,7 @@ def level14():
 
 
 STOP15 = [-40, 0, 23.8]
+CREPT15 = [-46.13, 0, 19.75]  # as CREPT06
 
 
 def level15():
@@ -412,7 +410,7 @@ def level15():
     reach = HOOK_REACH + 3.4
     loads = [("CrateA", "Cargo", site.at(-30), site.facing(-30)), ("Pipes", "kargo2", site.at(30), site.facing(30)),
              ("CrateB", "Cargo", site.at(110), site.facing(110)),
-             ("BlockA", "kaya", site.at(100, reach), site.facing(100)), ("BlockB", "kaya", site.at(60, reach), site.facing(60))]
+             ("BlockA", "kaya", site.at(100, reach), site.facing(100)), ("BlockB", "kaya", CREPT15, site.facing(60))]
     zones = [zone("kargosistem1", "Zone%d" % (i + 1), site.at(a), site.facing(a),
                   {"kargosayisi": 3, "finish": "@%s/BlockBay" % name}) for i, a in enumerate((-70, 70, 150))]
     far = site.at(-10, reach)

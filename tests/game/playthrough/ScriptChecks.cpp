@@ -24,16 +24,20 @@ bool component(engine::ScenarioRunner& r, const std::string& ref, engine::Compon
     return ctx.resolve_component(json(ref), out, [](engine::Component*) { return true; }, error);
 }
 
-/// FIELD or FIELD.N of the component's dump; false when there is no such field.
+/// FIELD, or a path into it of names and indices (FIELD.N, FIELD.NAME.N) of the component's dump;
+/// false when there is no such field.
 bool field_value(const json& dump, const std::string& path, json& out) {
-    const std::size_t dot = path.find('.');
-    const std::string name = path.substr(0, dot);
-    if (!dump.contains(name)) return false;
-    out = dump.at(name);
-    if (dot == std::string::npos) return true;
-    const std::size_t index = std::stoul(path.substr(dot + 1));
-    if (!out.is_array() || index >= out.size()) return false;
-    out = out.at(index);
+    out = dump;
+    for (std::size_t at = 0; at <= path.size();) {
+        const std::size_t dot = std::min(path.find('.', at), path.size());
+        const std::string part = path.substr(at, dot - at);
+        at = dot + 1;
+        if (out.is_object() && out.contains(part)) out = out.at(part);
+        else if (out.is_array() && !part.empty() && part.size() < 10 && part.find_first_not_of("0123456789") == std::string::npos &&
+                 std::stoul(part) < out.size())
+            out = out.at(std::stoul(part));
+        else return false;
+    }
     return true;
 }
 
