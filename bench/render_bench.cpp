@@ -1,5 +1,5 @@
 // Frames per second of the yard demo scene, the game's heavier scenes (crane_yard, drive_yard,
-// the game scene oyun) and a yard dressed with two hundred props (PropsYard.h) at 1280 x 720 and every graphics quality (Mesa's llvmpipe under Xvfb on a machine
+// the game scene oyun on level 6) and a yard dressed with two hundred props (PropsYard.h) at 1280 x 720 and every graphics quality (Mesa's llvmpipe under Xvfb on a machine
 // without a GPU), against an empty frame (clear and swap) in the same run and window size. Needs a display: run it under `xvfb-run -a -s "-screen 0 1280x720x24"`; without one it
 // says so and measures nothing.
 #include <benchmark/benchmark.h>
@@ -16,6 +16,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/SceneRenderer.h"
 #include "engine/runtime/SceneLoader.h"
+#include "game/progress/PrefKeys.h"
 #include "register_all.h"
 #include "PropsYard.h"
 #if __has_include("engine/ui/imgui/ImGuiLayer.h")
@@ -29,6 +30,7 @@ constexpr int kWidth = 1280, kHeight = 720;
 constexpr const char* kScenes[] = {"yard", "crane_yard", "drive_yard", "oyun", "props_yard"};
 constexpr int kSceneCount = 5;
 constexpr const char* kPropsYard = "props_yard"; ///< made by PropsYard.h, not read from content/
+constexpr int kBusiestLevel = 5; ///< the game scene's level shown: level 6, the port, its most draws
 double g_empty_seconds = 0.0;               ///< per empty frame
 double g_scene_seconds[kSceneCount][3] = {}; ///< per frame, by scene and quality
 
@@ -58,6 +60,7 @@ struct Stage {
         audio.headless = true;
         engine::register_audio(engine, audio);
         register_all(engine);
+        game::progress::keys::TruckLevelID.write(engine.prefs(), kBusiestLevel); // read by the game scene only
         engine::ContentDir content(engine::default_content_dir());
         auto scene = std::string_view(name) == kPropsYard
                          ? engine::load_scene_text(engine, content, bench::props_yard_scene(), error, kPropsYard)

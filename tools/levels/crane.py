@@ -92,8 +92,9 @@ def load(level, name, tag, pos, yaw):
                 "butonac": "@%s/CraneUI/Sling%s" % (level, name), "okisaret": "@%s/%sBeacon" % (level, name)}}}}}
 
 
-def beacon(name, pos):
-    return {"prefab": "beacon", "name": name + "Beacon", "position": ahead(pos, 0, 0, 3.2)}
+def beacon(name, pos, yaw):
+    """The load's beacon, standing on the ground at its side (clear of the hook and the slings)."""
+    return {"prefab": "beacon", "name": name + "Beacon", "position": ahead(pos, yaw, 0, 0, 2.4)}
 
 
 def button(name, pos, color, label, call, active=True):
@@ -195,7 +196,7 @@ def crane_level(name, start, yaw, loads, zones, world, objective, task, fields, 
     f.update(fields)
     parts = parts or rig(name, start, yaw)
     parts += [load(name, n, tag, pos, y) for n, tag, pos, y in loads]
-    parts += [beacon(n, pos) for n, _, pos, _ in loads]
+    parts += [beacon(n, pos, y) for n, _, pos, y in loads]
     parts += [crane_ui(name, [n for n, *_ in loads])] + zones + world
     parts += [ground(140), bounds(70), manager(name, f), info(objective, task + "\n\n" + CRANE_KEYS)]
     return {"name": name, "children": parts}
@@ -224,7 +225,7 @@ def level03():
              trees("Trees", [[x, 0, z] for x, z in ((-12, -50), (12, -52), (-14, -36), (13, -34), (-40, 30),
                                                      (44, 4), (-44, -10), (45, -20), (30, -50), (-32, -52))])]
     return crane_level(name, start, yaw, loads, zones, world,
-                       "Drive to the site, set the outriggers and lift the block into the zone",
+                       "Drive to the site and lift the block into the zone",
                        "Drive the carrier up the road to the yellow pad and stop there. Switch crane "
                        "work on, set the outriggers and let the hook go. Slew right onto the "
                        "concrete block under the beacon, sling it, raise the boom, slew on to the "
