@@ -105,7 +105,9 @@ void ParkingManager::set_parking_spot(kits::driving::ParkingSpot spot, bool occu
     *flags[static_cast<int>(spot)] = occupied;
 }
 
+// A lost level counts no more: the stopped truck can still be bumped by the cones it scattered.
 int ParkingManager::add_collision() {
+    if (!enabled()) return 0;
     ++CollisionCount;
     if (engine::Text* t = CollistionCountText.get()) t->text = std::to_string(CollisionCount);
     if (engine::AudioSource* alarm = AlarmSound.get()) alarm->play();

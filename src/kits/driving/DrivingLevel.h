@@ -30,7 +30,8 @@ public:
     virtual ~DrivingLevel() = default;
     /// A parking trigger became occupied or free.
     virtual void set_parking_spot(ParkingSpot spot, bool occupied) = 0;
-    /// One more collision: counted, shown, alarmed. Returns the new count.
+    /// One more collision: counted, shown, alarmed. Returns the new count, or 0 once the level is
+    /// over (a lost level counts nothing more).
     virtual int add_collision() = 0;
     /// The level is lost on collisions: the fail panel shows, the driving controls hide.
     virtual void fail_on_collisions() = 0;

@@ -134,6 +134,9 @@ TEST(ParkingManager, TheFourthCollisionLosesTheLevel) {
     EXPECT_FALSE(l.shown("UI/Controls"));
     EXPECT_TRUE(l.player().is_kinematic());
     EXPECT_EQ(keys::TotalFailed.read(l.prefs()), 1);
+    l.collide(5);
+    EXPECT_EQ(l.text("UI/Collisions"), "4") << "a lost level counts no more hits";
+    EXPECT_EQ(keys::TotalFailed.read(l.prefs()), 1);
     l.park();
     l.seconds(5.0f);
     EXPECT_FALSE(l.shown("UI/FinishPanel")) << "a lost level pays nothing and unlocks nothing";
