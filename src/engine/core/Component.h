@@ -2,6 +2,7 @@
 // A behaviour attached to a scene object. The engine calls its hooks in the frame order of the
 // engine model: start once before the first update, then fixed_update per physics step, update
 // per frame, late_update after routines; collision and trigger callbacks after each step.
+#include <cstdint>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -52,11 +53,13 @@ public:
     virtual void on_enable() {}   ///< when it becomes enabled on an active object
     virtual void on_disable() {}  ///< when it stops being so (also before destroy)
     virtual void start() {}
-    virtual void update() {}
-    virtual void fixed_update() {}
-    virtual void late_update() {}
+    // A tick a type does not override notes so the first time it runs, and the scene stops
+    // calling it on this component.
+    virtual void update() { skips_ |= kSkipsUpdate; }
+    virtual void fixed_update() { skips_ |= kSkipsFixedUpdate; }
+    virtual void late_update() { skips_ |= kSkipsLateUpdate; }
     /// Every frame while the engine is paused, in place of the other ticks (pause menus).
-    virtual void paused_update() {}
+    virtual void paused_update() { skips_ |= kSkipsPausedUpdate; }
     virtual void on_trigger_enter(Collider&) {}
     virtual void on_trigger_exit(Collider&) {}
     virtual void on_collision_enter(Collision&) {}
@@ -67,6 +70,7 @@ public:
 private:
     friend class SceneObject;
     friend class Scene;
+    enum : std::uint8_t { kSkipsUpdate = 1, kSkipsFixedUpdate = 2, kSkipsLateUpdate = 4, kSkipsPausedUpdate = 8 };
     SceneObject* object_ = nullptr;
     std::size_t scene_slot_ = 0; // index in the scene's component list
     bool enabled_ = true;
@@ -74,6 +78,7 @@ private:
     bool created_ = false;
     bool live_ = false; // on_enable seen without matching on_disable
     bool pending_destroy_ = false;
+    std::uint8_t skips_ = 0; // ticks found empty (kSkips...)
 };
 
 } // namespace engine

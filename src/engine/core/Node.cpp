@@ -1,6 +1,7 @@
 #include "engine/core/Node.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/SceneObject.h"
 
@@ -52,7 +53,7 @@ bool Node::is_descendant_of(const Node& other) const {
 
 void Node::moved() {
     if (stale_) return;
-    stale_ = matrix_stale_ = true;
+    stale_ = position_stale_ = matrix_stale_ = true;
     ++pose_version_;
     for (Node* c : children_) c->moved();
 }
@@ -60,7 +61,6 @@ void Node::moved() {
 void Node::refresh() const {
     if (!stale_) return;
     if (parent_) parent_->refresh();
-    world_position_ = parent_ ? parent_->transform_point(local_position_) : local_position_;
     world_rotation_ = parent_ ? glm::normalize(parent_->world_rotation_ * local_rotation_) : local_rotation_;
     world_scale_ = parent_ ? parent_->world_scale_ * local_scale_ : local_scale_;
     stale_ = false;
@@ -68,6 +68,8 @@ void Node::refresh() const {
 
 vec3 Node::position() const {
     refresh();
+    if (std::exchange(position_stale_, false))
+        world_position_ = parent_ ? parent_->transform_point(local_position_) : local_position_;
     return world_position_;
 }
 

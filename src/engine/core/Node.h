@@ -79,7 +79,7 @@ public:
 private:
     /// The local pose or the parent changed: this node's and its descendants' world poses are stale.
     void moved();
-    /// Works out the stale world pose, ancestors first.
+    /// Works out the stale world rotation and scale, ancestors first.
     void refresh() const;
 
     SceneObject* owner_;
@@ -94,7 +94,8 @@ private:
     mutable quat world_rotation_{1, 0, 0, 0};
     mutable vec3 world_scale_{1.0f};
     mutable mat4 world_matrix_{1.0f};
-    mutable bool stale_ = true;
+    mutable bool stale_ = true; // rotation and scale; position and matrix have flags of their own
+    mutable bool position_stale_ = true;
     mutable bool matrix_stale_ = true;
     std::uint64_t pose_version_ = 0;
 };

@@ -132,11 +132,11 @@ void Scene::object_active_changed(SceneObject& object) {
     for (Node* child : object.node().children()) object_active_changed(child->object());
 }
 
-template <class F> void Scene::for_each_running(F&& f) {
+template <class F> void Scene::for_each_running(std::uint8_t skip, F&& f) {
     const auto& list = components_.items();
     for (std::size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
-        if (c && c->started_ && c->live_ && !c->pending_destroy_) f(*c);
+        if (c && !(c->skips_ & skip) && c->started_ && c->live_ && !c->pending_destroy_) f(*c);
     }
 }
 
@@ -153,10 +153,10 @@ void Scene::run_starts() {
     }
 }
 
-void Scene::run_fixed_updates() { for_each_running([](Component& c) { c.fixed_update(); }); }
-void Scene::run_updates() { for_each_running([](Component& c) { c.update(); }); }
-void Scene::run_late_updates() { for_each_running([](Component& c) { c.late_update(); }); }
-void Scene::run_paused_updates() { for_each_running([](Component& c) { c.paused_update(); }); }
+void Scene::run_fixed_updates() { for_each_running(Component::kSkipsFixedUpdate, [](Component& c) { c.fixed_update(); }); }
+void Scene::run_updates() { for_each_running(Component::kSkipsUpdate, [](Component& c) { c.update(); }); }
+void Scene::run_late_updates() { for_each_running(Component::kSkipsLateUpdate, [](Component& c) { c.late_update(); }); }
+void Scene::run_paused_updates() { for_each_running(Component::kSkipsPausedUpdate, [](Component& c) { c.paused_update(); }); }
 
 void Scene::destroy_component_now(Component& c) {
     if (c.live_) {

@@ -81,7 +81,7 @@ public:
     void clear();
 
 private:
-    template <class F> void for_each_running(F&& f);
+    template <class F> void for_each_running(std::uint8_t skip, F&& f);
     void destroy_now(SceneObject& object);
     void destroy_component_now(Component& c);
     void refresh_live(Component& c);
