@@ -69,6 +69,7 @@ int run_windowed(engine::Engine& engine, const engine::AppOptions& options) {
     w.benchmark_seconds = options.benchmark;
     w.data_dir = options.data_dir;
     w.save_prefs = [&engine] { engine.prefs().save(); };
+    w.pause_on_focus_loss = [&engine] { return kits::driving::stored_pause_when_away(engine.prefs()); };
     int code = engine::run_window(engine, w);
     engine.prefs().save();
     return code;

@@ -88,8 +88,8 @@ def settings_panel():
         text("Volume", (-160, 20), "Volume 100%", (260, 34), 22, LIGHT, "left"),
         button("VolumeDown", (90, 20), "-", call("@Menu:SettingsPanel.volume_down"), size=(120, 44), font=26),
         button("VolumeUp", (220, 20), "+", call("@Menu:SettingsPanel.volume_up"), size=(120, 44), font=26),
-        button("Mute", (-40, -40), "Sound on", call("@Menu:SettingsPanel.toggle_mute"), size=(250, 44), font=20),
-        button("Display", (155, -40), "Window", call("@Menu:SettingsPanel.toggle_display"), size=(250, 44), font=20),
+        button("Mute", (-110, -40), "Sound on", call("@Menu:SettingsPanel.toggle_mute"), size=(240, 44), font=20),
+        button("Display", (150, -40), "Window", call("@Menu:SettingsPanel.toggle_display"), size=(240, 44), font=20),
         button("Reset", (0, -150), "Reset progress", call("@Menu:ayarlar.resetsor"), size=(260, 48), color="#9e2f2fe6",
                font=20),
         {"name": "ResetQuestion", "active": False, "children": [
@@ -98,8 +98,10 @@ def settings_panel():
             text("Note", (0, 30), "This cannot be undone.", (560, 30), 20, YELLOW),
             button("Yes", (-110, -60), "Delete", call("@Menu:ayarlar.resetgame"), size=(180, 52), color="#9e2f2fe6"),
             button("No", (110, -60), "Keep", call("@Menu:ayarlar.resetkapat"), size=(180, 52))]},
-        button("Controls", (155, -95), "Controls", call("@Menu:MenuPanels.open", "@UI/ControlsMenu"),
-               size=(250, 44), font=20)])
+        button("Away", (-110, -95), "Pause when away: On", call("@Menu:SettingsPanel.toggle_away"), size=(240, 44),
+               font=18),
+        button("Controls", (150, -95), "Controls", call("@Menu:MenuPanels.open", "@UI/ControlsMenu"),
+               size=(240, 44), font=20)])
 
 
 def profile_panel():
@@ -141,7 +143,8 @@ def menu_object():
         {"type": "ayarlar", "resetSoru": "@UI/SettingsPanel/ResetQuestion"},
         {"type": "kontrol", "bir": "sky/clear", "iki": "sky/sunset", "uc": "sky/overcast"},
         {"type": "SettingsPanel", "volumeText": "@UI/SettingsPanel/Volume:Text",
-         "muteText": "@UI/SettingsPanel/Mute/Label:Text", "displayText": "@UI/SettingsPanel/Display/Label:Text"},
+         "muteText": "@UI/SettingsPanel/Mute/Label:Text", "displayText": "@UI/SettingsPanel/Display/Label:Text",
+         "awayText": "@UI/SettingsPanel/Away/Label:Text"},
         {"type": "profilsistem", "name": "@UI/ProfilePanel/Name:InputField",
          "company": "@UI/ProfilePanel/Company:InputField"},
         {"type": "profilcek", "sirket": "@UI/ProfileCard/Company:Text", "sahip": "@UI/ProfileCard/Driver:Text"},

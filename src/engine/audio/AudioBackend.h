@@ -35,6 +35,9 @@ public:
     virtual void stop(int voice) = 0;
     /// Mixes the next `frames` sample frames (a WAV writer's block; a sound card mixes by itself).
     virtual void render(int frames) = 0;
+    /// Silences everything at once (true) or lets it be heard again, between engine frames (the
+    /// window is away and no frame runs to change the voices).
+    virtual void hold(bool) {}
 };
 
 /// The backend of muted and headless runs: every voice is kept by the engine, none is heard.

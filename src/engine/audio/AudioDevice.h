@@ -39,6 +39,9 @@ public:
     /// The player's mute switch: nothing is heard while on; the volume is kept.
     bool muted() const { return muted_; }
     void set_muted(bool on);
+    /// Silences the output at once while the game stands still (the window is away), and lets
+    /// it be heard again; the voices and the player's settings are left as they are.
+    void hold(bool on) { backend_->hold(on); }
 
 private:
     explicit AudioDevice(std::unique_ptr<AudioBackend> backend);

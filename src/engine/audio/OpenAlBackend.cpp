@@ -118,6 +118,11 @@ void OpenAlBackend::stop(int voice) {
     alSourceStop(sources_[std::size_t(voice)]);
 }
 
+void OpenAlBackend::hold(bool on) {
+    make_current();
+    alListenerf(AL_GAIN, on ? 0.0f : 1.0f);
+}
+
 void OpenAlBackend::render(int frames) {
     if (!wav_) return;
     make_current();

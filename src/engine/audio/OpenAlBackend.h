@@ -31,6 +31,7 @@ public:
     void update(int voice, const VoiceParams& params) override;
     void stop(int voice) override;
     void render(int frames) override;
+    void hold(bool on) override;
 
 private:
     OpenAlBackend(ALCdevice* device, std::unique_ptr<WavWriter> wav);

@@ -116,8 +116,10 @@ void Engine::frame(float frame_time) {
     for (auto& s : scene.services()) s->on_frame_end();
 }
 
-// Only the pause menu ticks; the picture is still drawn, and the sound mixes nothing.
+// Only the pause menu ticks; the picture is still drawn, and the sound mixes nothing. What
+// comes on screen while paused (the menu's panels) starts at once, so it can tick too.
 void Engine::paused_frame(Scene& scene) {
+    scene.run_starts();
     scene.run_paused_updates();
     if (render_hook) render_hook();
     scene.flush_destroys();

@@ -6,11 +6,13 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 namespace {
 
 constexpr float kStickTurn = 0.5f; ///< stick travel that counts as one step of the focus
+const vec2 kHighlightMargin{12.0f, 10.0f}; ///< the highlight's overhang round the button, canvas units
 long g_next_order = 0;             // panels coming on screen, in order (one thread)
 
 vec2 at(const Component& c) { return vec2(c.node().position()); }
@@ -89,7 +91,11 @@ void PadMenu::place_highlight() {
     if (!h) return;
     Button* b = focused_.get();
     h->set_active(b != nullptr);
-    if (b) h->node().set_position(b->node().position());
+    if (!b) return;
+    h->node().set_position(b->node().position());
+    Image* under = h->get_component<Image>();
+    const Image* button = b->object().get_component<Image>();
+    if (under && button) under->size = button->size + kHighlightMargin;
 }
 
 void PadMenu::describe(TypeBuilder<PadMenu>& t) {

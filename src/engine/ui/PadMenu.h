@@ -1,7 +1,8 @@
 #pragma once
 // A panel the game pad can work (a menu, the pause menu, a finish panel): while it is on screen
 // the D-pad or the left stick moves a focus between its buttons (to the nearest one that way),
-// A clicks the focused one and B runs onBack. With several on screen the newest has the pad.
+// A clicks the focused one and B runs onBack; it works while the game is paused too. The
+// highlight is sized to the focused button. With several on screen the newest has the pad.
 // While one has it, Input reports the pad as captured, so game code that reads the pad (the
 // crane's keys, driving) leaves it alone and a menu's A never also releases a hook.
 #include "engine/core/Component.h"
@@ -22,6 +23,7 @@ public:
     void on_enable() override;
     void on_disable() override;
     void update() override;
+    void paused_update() override { update(); }
 
     /// The focused button; nullptr before the pad has moved the focus.
     Button* focused() const { return focused_.get(); }

@@ -86,12 +86,7 @@ const BindingAction* KeyBindingsMenu::action_at(std::size_t row) const {
 }
 
 std::string KeyBindingsMenu::key_of(const std::string& action) const {
-    const engine::Prefs& store = engine().controls();
-    if (store.has_key(action)) return store.get_string(action);
-    for (const BindingGroup& g : groups_)
-        for (const BindingAction& a : g.actions)
-            if (a.key == action) return a.fallback;
-    return "None";
+    return bound_key(engine().controls(), groups_, action);
 }
 
 // Two actions clash when they would fire on the same keys: the same key, and the same key held
@@ -112,6 +107,7 @@ void KeyBindingsMenu::assign(KeyCode key) {
     if (!a) return;
     engine::Prefs& store = engine().controls();
     store.set_string(a->key, engine::key_name(key));
+    for (const std::string& also : a->also) store.set_string(also, engine::key_name(key));
     store.save();
     const BindingAction* clash = conflict_of(*a);
     say(clash ? std::string(engine::key_name(key)) + " is also " + clash->label + ": change one of them."

@@ -1,6 +1,7 @@
 #pragma once
 // The pause menu every scene can carry: Esc pauses the game and shows the menu (Resume, Retry,
-// Settings, Main menu, Quit); Esc again closes the settings, then resumes. While paused nothing in
+// Settings, Main menu, Quit); Esc again closes the settings, then resumes. The pad's Start is Esc;
+// its D-pad, A and B work the menu (PadMenu on the menu and on its settings). While paused nothing in
 // the scene moves, ticks or sounds, and the menu's backdrop keeps the pointer off the game's buttons.
 #include <string>
 

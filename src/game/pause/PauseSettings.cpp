@@ -1,8 +1,10 @@
 #include "game/pause/PauseSettings.h"
 
-#include "engine/audio/AudioService.h"
 #include "engine/core/Scene.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/RenderSettings.h"
+#include "kits/driving/PlayerSettings.h"
+#include "kits/driving/SettingsKeys.h"
 
 namespace game::pause {
 
@@ -11,24 +13,23 @@ void PauseSettings::SetQuality(int level) {
     show();
 }
 
-void PauseSettings::SoundOn() {
-    set_volume(1.0f);
-}
+void PauseSettings::SoundOn() { set_muted(false); }
 
-void PauseSettings::SoundOff() {
-    set_volume(0.0f);
-}
+void PauseSettings::SoundOff() { set_muted(true); }
 
-void PauseSettings::set_volume(float volume) {
-    if (auto* audio = scene().service<engine::AudioService>()) audio->device().set_master_volume(volume);
+// The same mute switch as the main menu's settings: stored, saved and applied at once, so it
+// holds in the next scene and the next run, and the volume the player set stays as it was.
+void PauseSettings::set_muted(bool muted) {
+    kits::driving::keys::SoundMuted.write(prefs(), muted ? 1 : 0);
+    prefs().save();
+    kits::driving::apply_sound_settings(scene());
     show();
 }
 
 void PauseSettings::show() {
     auto* render = scene().service<engine::RenderSettings>();
-    auto* audio = scene().service<engine::AudioService>();
     if (qualityText && render) qualityText->text = "Quality: " + std::string(render->graphics().quality_name());
-    if (soundText && audio) soundText->text = audio->device().master_volume() > 0.0f ? "Sound: On" : "Sound: Off";
+    if (soundText) soundText->text = kits::driving::stored_mute(prefs()) ? "Sound: Off" : "Sound: On";
 }
 
 void PauseSettings::describe(engine::TypeBuilder<PauseSettings>& t) {

@@ -1,7 +1,7 @@
 #pragma once
-// A small settings panel: the graphics quality (low, medium, high) and the sound on or off, each
-// applied at once and holding through scene loads for the rest of the run. Its texts show what is
-// set. The main menu's own settings can take its place in a scene.
+// A small settings panel: the graphics quality (low, medium, high), applied at once for the rest
+// of the run, and the sound on or off: the main menu's own mute switch, kept across runs. Its
+// texts show what is set. The main menu's own settings can take its place in a scene.
 #include "engine/core/Handle.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Text.h"
@@ -14,8 +14,8 @@ public:
     engine::Weak<engine::Text> soundText;   ///< shows whether the sound is on; may be unset
 
     void SetQuality(int level); ///< 0 low, 1 medium, 2 high
-    void SoundOn();             ///< every sound at full volume
-    void SoundOff();            ///< every sound silent
+    void SoundOn();             ///< sound back at the player's volume
+    void SoundOff();            ///< every sound silent (muted)
 
     /// Shows what is set.
     void start() override { show(); }
@@ -23,7 +23,7 @@ public:
     static void describe(engine::TypeBuilder<PauseSettings>& t);
 
 private:
-    void set_volume(float volume);
+    void set_muted(bool muted);
     void show();
 };
 

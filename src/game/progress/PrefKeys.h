@@ -52,6 +52,7 @@ inline constexpr IntKey FirstRun = shared::FirstRun;   ///< shared::kFirstRunDon
 // The framework's own entries: the player's settings and the upgrades (the game reads the upgrades only through the framework).
 inline constexpr FloatKey SoundVolume = shared::SoundVolume;      ///< volume 0..1; absent means full
 inline constexpr IntKey SoundMuted = shared::SoundMuted;          ///< 1 while the sound is muted
+inline constexpr IntKey PauseWhenAway = shared::PauseWhenAway;    ///< 0 plays on while the window has no focus; absent: stands still
 inline constexpr IntKey Fullscreen = shared::Fullscreen;          ///< 1 full screen, 0 a window; absent: not chosen
 inline constexpr ComposedKey<IntKey> UpgradeEngine = shared::UpgradeEngine; ///< + truck: engine level 0..3
 inline constexpr ComposedKey<IntKey> UpgradeBrakes = shared::UpgradeBrakes; ///< + truck: brakes level 0..3

@@ -13,6 +13,10 @@ float stored_volume(const engine::Prefs& prefs) {
 
 bool stored_mute(const engine::Prefs& prefs) { return keys::SoundMuted.read(prefs) != 0; }
 
+bool stored_pause_when_away(const engine::Prefs& prefs) {
+    return !prefs.has_key(keys::PauseWhenAway.text) || keys::PauseWhenAway.read(prefs) != 0;
+}
+
 std::optional<bool> stored_fullscreen(const engine::Prefs& prefs) {
     if (!prefs.has_key(keys::Fullscreen.text)) return std::nullopt;
     return keys::Fullscreen.read(prefs) != 0;

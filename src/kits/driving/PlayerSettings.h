@@ -18,6 +18,8 @@ namespace kits::driving {
 /// The stored volume, 0..1 (full when never set).
 float stored_volume(const engine::Prefs& prefs);
 bool stored_mute(const engine::Prefs& prefs);
+/// Whether the game stands still and silent while its window has no focus (on when never set).
+bool stored_pause_when_away(const engine::Prefs& prefs);
 /// The stored display mode; empty when the player never chose one.
 std::optional<bool> stored_fullscreen(const engine::Prefs& prefs);
 

@@ -51,22 +51,31 @@ void SettingsPanel::toggle_display() {
     refresh();
 }
 
+void SettingsPanel::toggle_away() {
+    keys::PauseWhenAway.write(prefs(), stored_pause_when_away(prefs()) ? 0 : 1);
+    prefs().save();
+    refresh();
+}
+
 void SettingsPanel::refresh() {
     set_text(volumeText, "Volume " + std::to_string(static_cast<int>(std::lround(stored_volume(prefs()) * 100))) + "%");
     set_text(muteText, stored_mute(prefs()) ? "Sound off" : "Sound on");
     engine::GraphicsSettings* graphics = graphics_of(scene());
     set_text(displayText, graphics && graphics->fullscreen() ? "Full screen" : "Window");
+    set_text(awayText, stored_pause_when_away(prefs()) ? "Pause when away: On" : "Pause when away: Off");
 }
 
 void SettingsPanel::describe(engine::TypeBuilder<SettingsPanel>& t) {
     t.field("volumeText", &SettingsPanel::volumeText);
     t.field("muteText", &SettingsPanel::muteText);
     t.field("displayText", &SettingsPanel::displayText);
+    t.field("awayText", &SettingsPanel::awayText);
     t.field("volumeStep", &SettingsPanel::volumeStep);
     t.op("volume_up", &SettingsPanel::volume_up);
     t.op("volume_down", &SettingsPanel::volume_down);
     t.op("toggle_mute", &SettingsPanel::toggle_mute);
     t.op("toggle_display", &SettingsPanel::toggle_display);
+    t.op("toggle_away", &SettingsPanel::toggle_away);
 }
 
 } // namespace kits::driving

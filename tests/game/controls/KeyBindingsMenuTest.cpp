@@ -15,6 +15,8 @@
 #include "engine/scene/JsonText.h"
 #include "game/controls/KeyBindingsMenu.h"
 #include "game/keys/KeyController.h"
+#include "game/machines/MovePos.h"
+#include "game/machines/moveposyeni.h"
 #include "register_all.h"
 
 namespace {
@@ -38,6 +40,13 @@ struct ControlsPage : testing_support::Harness {
     std::string key(int row) { return menu().keys[row]->text; }
     bool red(int row) { return menu().keys[row]->color.g < 100; }
     std::string hint() { return menu().hint->text; }
+    /// Turns the pages to the row of `label`; -1 when no page has it.
+    int find_row(const std::string& label) {
+        for (std::size_t page = 0; page < 40; ++page, menu().nextPage())
+            for (int row = 0; row < static_cast<int>(menu().labels.size()); ++row)
+                if (this->label(row) == label) return row;
+        return -1;
+    }
     void rebind(int row, KeyCode k) {
         menu().choose(row);
         step();
@@ -86,7 +95,18 @@ TEST(KeyBindingsMenu, NoPageOfTheDefaultsHasAClash) {
     } while (p.menu().title->text != first);
 }
 
-// Every key that a content scene sets on a KeyController is the catalogue's default for it.
+// An action whose key other fields share (the telescopic arm's two sections) moves them all.
+TEST(KeyBindingsMenu, AKeySharedByTwoFieldsMovesBoth) {
+    ControlsPage p;
+    p.rebind(p.find_row("Arm sections out"), KeyCode::P);
+    ASSERT_TRUE(p.load_text(R"({"objects": [{"name": "Arm", "components": [
+        {"type": "MovePos", "target": "@Arm", "KeyFOR": "R"}, {"type": "moveposyeni", "target": "@Arm", "KeyFOR": "R"}]}]})")) << p.load_error();
+    EXPECT_EQ(p.object("Arm").get_component<game::machines::MovePos>()->KeyFOR, KeyCode::P);
+    EXPECT_EQ(p.object("Arm").get_component<game::machines::moveposyeni>()->KeyFOR, KeyCode::P);
+}
+
+// Every key that a content scene or prefab sets on a field of the catalogue is its default there,
+// and so is every field that shares it.
 TEST(KeyBindingsMenu, TheCatalogueDefaultsAreTheKeysTheScenesBind) {
     nlohmann::json config, scene;
     std::string error;
@@ -94,20 +114,24 @@ TEST(KeyBindingsMenu, TheCatalogueDefaultsAreTheKeysTheScenesBind) {
     ASSERT_TRUE(engine::read_json_file(content / "config.json", config, error)) << error;
     std::map<std::string, std::string> defaults;
     for (const auto& group : config["controls"]["groups"])
-        for (const auto& a : group["actions"]) defaults[a["action"]] = a["default"];
-    for (const auto& entry : std::filesystem::directory_iterator(content / "scenes")) {
-        ASSERT_TRUE(engine::read_json_file(entry.path(), scene, error)) << error;
-        std::function<void(const nlohmann::json&)> visit = [&](const nlohmann::json& j) {
-            if (j.is_object() && j.value("type", "") == "KeyController")
-                for (const auto& [field, value] : j.items()) {
-                    if (defaults.count("KeyController." + field))
-                        EXPECT_EQ(value, defaults["KeyController." + field]) << entry.path() << " " << field;
-                }
-            if (j.is_structured())
-                for (const auto& child : j) visit(child);
-        };
-        visit(scene);
-    }
+        for (const auto& a : group["actions"]) {
+            defaults[a["action"]] = a["default"];
+            for (const auto& field : a.value("also", nlohmann::json::array())) defaults[field] = a["default"];
+        }
+    for (const char* folder : {"scenes", "prefabs"})
+        for (const auto& entry : std::filesystem::directory_iterator(content / folder)) {
+            ASSERT_TRUE(engine::read_json_file(entry.path(), scene, error)) << error;
+            std::function<void(const nlohmann::json&)> visit = [&](const nlohmann::json& j) {
+                if (j.is_object() && j.contains("type") && j["type"].is_string())
+                    for (const auto& [field, value] : j.items()) {
+                        const std::string key = j["type"].get<std::string>() + "." + field;
+                        if (defaults.count(key)) EXPECT_EQ(value, defaults[key]) << entry.path() << " " << key;
+                    }
+                if (j.is_structured())
+                    for (const auto& child : j) visit(child);
+            };
+            visit(scene);
+        }
 }
 
 } // namespace

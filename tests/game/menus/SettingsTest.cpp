@@ -26,6 +26,9 @@ TEST(SettingsPanel, SoundAndDisplayApplyAtOnceAndHoldInTheNextRun) {
     ASSERT_TRUE(first.tap("UI/SettingsPanel/Display"));
     EXPECT_TRUE(fullscreen(first));
     EXPECT_EQ(first.text("UI/SettingsPanel/Display/Label"), "Full screen");
+    EXPECT_EQ(first.text("UI/SettingsPanel/Away/Label"), "Pause when away: On");
+    ASSERT_TRUE(first.tap("UI/SettingsPanel/Away"));
+    EXPECT_EQ(first.text("UI/SettingsPanel/Away/Label"), "Pause when away: Off");
 
     // The next run reads the same folder: its first scene already plays at 70 %, muted.
     menu_rig::Rig next;
@@ -34,6 +37,7 @@ TEST(SettingsPanel, SoundAndDisplayApplyAtOnceAndHoldInTheNextRun) {
     EXPECT_NEAR(sound(next).master_volume(), 0.7f, 1e-6f);
     EXPECT_TRUE(sound(next).muted());
     EXPECT_EQ(kits::driving::stored_fullscreen(next.prefs()), true) << "the window opens full screen";
+    EXPECT_FALSE(kits::driving::stored_pause_when_away(next.prefs())) << "it plays on without the focus";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiCanvas.h"
@@ -64,8 +65,11 @@ TEST(PauseMenu, EscClosesTheSettingsFirstThenResumes) {
     EXPECT_FALSE(y.h.engine().paused());
 }
 
+// The sound switch is the main menu's mute: stored, kept across scenes and runs, and the
+// player's volume is left as it was set.
 TEST(PauseMenu, TheSettingsSetTheQualityAndTheSound) {
     Yard y;
+    y.h.engine().prefs().set_float("SoundVolume", 0.5f);
     y.h.tap(KeyCode::Escape);
     y.click("PauseMenu/Menu/Settings");
     struct Case { const char* button; int quality; const char* text; };
@@ -82,6 +86,14 @@ TEST(PauseMenu, TheSettingsSetTheQualityAndTheSound) {
     auto* engine_sound = y.object("Truck/EngineSound").get_component<engine::AudioSource>();
     EXPECT_TRUE(engine_sound->is_playing());
     EXPECT_FLOAT_EQ(engine_sound->state().gain, 0.0f) << "silent with the sound off";
+    EXPECT_EQ(y.h.engine().prefs().get_int("SoundMuted"), 1);
+    y.h.tap(KeyCode::Escape);
+    y.click("PauseMenu/Menu/Retry");
+    y.h.step();
+    EXPECT_TRUE(y.h.scene().service<engine::AudioService>()->device().muted()) << "still off in the next scene";
+    y.click("Switchboard/TruckEngine");
+    y.h.step(40);
+    engine_sound = y.object("Truck/EngineSound").get_component<engine::AudioSource>();
     y.h.tap(KeyCode::Escape);
     y.click("PauseMenu/Menu/Settings");
     y.click("PauseMenu/Menu/SettingsPanel/SoundOn");
@@ -89,6 +101,34 @@ TEST(PauseMenu, TheSettingsSetTheQualityAndTheSound) {
     y.click("PauseMenu/Menu/Resume");
     y.h.step(2);
     EXPECT_GT(engine_sound->state().gain, 0.0f);
+    EXPECT_FLOAT_EQ(y.h.scene().service<engine::AudioService>()->device().master_volume(), 0.5f);
+    EXPECT_EQ(y.h.engine().prefs().get_int("SoundMuted"), 0);
+}
+
+// Start pauses; the D-pad walks the buttons under the highlight, A clicks, B closes the
+// settings and then resumes, as Esc does.
+TEST(PauseMenu, ThePadWorksTheMenu) {
+    Yard y;
+    y.h.tap(KeyCode::PadStart);
+    y.h.step();
+    EXPECT_TRUE(y.menu_shown());
+    EXPECT_TRUE(y.h.engine().paused());
+    for (int i = 0; i < 3; ++i) { // Resume, Retry, Settings
+        y.h.tap(KeyCode::PadDown);
+        y.h.step();
+    }
+    EXPECT_EQ(y.object("PauseMenu/Menu/PadFocus").node().position(), y.object("PauseMenu/Menu/Settings").node().position());
+    y.h.tap(KeyCode::PadA);
+    y.h.step();
+    EXPECT_TRUE(y.settings_shown());
+    y.h.tap(KeyCode::PadB);
+    y.h.step();
+    EXPECT_FALSE(y.settings_shown());
+    EXPECT_TRUE(y.menu_shown());
+    y.h.tap(KeyCode::PadB);
+    y.h.step();
+    EXPECT_FALSE(y.menu_shown());
+    EXPECT_FALSE(y.h.engine().paused());
 }
 
 TEST(PauseMenu, RetryStartsTheSceneAgain) {

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "engine/app/OpenUrl.h"
+#include "engine/audio/AudioService.h"
 #include "engine/app/sdl/EventPump.h"
 #include "engine/app/sdl/Screenshot.h"
 #include "engine/app/sdl/SdlWindow.h"
@@ -39,6 +40,7 @@ struct WindowRun {
     Uint64 last_counter = 0;
     double last_frame_seconds = 0;
     bool overlay_on = false;
+    bool away = false; ///< stood still for a window without the focus
     FrameStats overlay_frames, benchmark_frames;
     std::string overlay_text;
 
@@ -55,6 +57,8 @@ struct WindowRun {
     void count_frame();
     bool benchmark_done() const;
     void finish();
+    /// Stops or starts the game for the window's focus; false while it stands still.
+    bool follow_focus(bool focused);
 };
 
 bool WindowRun::start() {
@@ -152,12 +156,20 @@ void WindowRun::finish() {
     save_prefs();
 }
 
+// A counted run never stands still: under a virtual display nothing ever has the focus.
+bool WindowRun::follow_focus(bool focused) {
+    const bool stand = !focused && options.frames == 0 && options.pause_on_focus_loss && options.pause_on_focus_loss();
+    if (stand != away)
+        if (auto* sound = engine.scene() ? engine.scene()->service<AudioService>() : nullptr) sound->device().hold(stand);
+    away = stand;
+    return !stand;
+}
+
 /// One turn of the loop; false once the run should end.
 bool run_frame(WindowRun& run, EventPump& events, int& frame) {
     events.poll();
     if (events.take_focus_lost()) run.save_prefs();
-    // A counted run never pauses: under a virtual display nothing ever has the focus.
-    if (!events.focused() && run.options.pause_on_focus_loss && run.options.frames == 0) {
+    if (!run.follow_focus(events.focused())) {
         SDL_WaitEventTimeout(nullptr, 100);
         run.next_frame_time();
         return !run.engine.quit_requested();

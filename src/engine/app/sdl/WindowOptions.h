@@ -15,7 +15,8 @@ struct WindowOptions {
     int frames = 0;                    ///< frames to run, then quit; 0 runs until quit
     std::filesystem::path screenshot;  ///< PNG written after the last frame (needs frames > 0)
     std::filesystem::path data_dir;    ///< F12 screenshots go to <data_dir>/screenshots/
-    bool pause_on_focus_loss = true;   ///< stop the game while the window has no focus
+    /// Whether to stop the game (and its sound) while the window has no focus; asked each time.
+    std::function<bool()> pause_on_focus_loss = [] { return true; };
     double benchmark_seconds = 0;      ///< > 0: run this long, print the frame-time figures, quit
     /// Called every frame before the engine's frame (the scenario runner); optional.
     std::function<void()> script;
