@@ -1,6 +1,7 @@
 #pragma once
 // Makes the shop's upgrades felt in driving: on the truck's first frame it scales the vehicle's
-// engine (torque and top speed), brakes and tyre grip by the levels bought for the chosen truck.
+// engine (torque, and top speed where the vehicle has one), brakes and tyre grip by the levels
+// bought for the chosen truck. It tunes the kit's vehicle or the game's own truck.
 #include "engine/core/Component.h"
 #include "engine/scene/Registry.h"
 
@@ -19,6 +20,8 @@ public:
     static void describe(engine::TypeBuilder<UpgradeTuning>& t);
 
 private:
+    struct Factors;
+    Factors factors() const;
     bool tuned = false;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "kits/driving/TruckColorLoader.h"
+#include "game/vehicles/CarControllerTruck.h"
 #include "kits/vehicle/VehicleController.h"
 
 namespace {
@@ -96,15 +97,23 @@ TEST(Shop, UpgradesArePaidFromTheBalanceAndFeltInDriving) {
     EXPECT_EQ(r.text("UI/Engine/Level"), "Level 2 / 3");
     EXPECT_EQ(r.text("UI/Brakes/Level"), "Level 0 / 3") << "each part on its own";
 
-    auto torque = [&r] {
+    // The kit's cargo truck and the game's own truck, as two engine levels leave them.
+    auto torques = [&r] {
         EXPECT_TRUE(r.open("cargo_yard")) << r.h.load_error();
         r.h.step();
-        auto* v = r.h.scene().find_component<kits::vehicle::VehicleController>();
-        return v ? v->motorTorque : 0.0f;
+        auto* kit = r.h.scene().find_component<kits::vehicle::VehicleController>();
+        const float kit_torque = kit ? kit->motorTorque : 0.0f;
+        EXPECT_TRUE(r.open("drive_yard")) << r.h.load_error();
+        r.h.step();
+        auto* own = r.h.scene().find_component<game::vehicles::CarControllerTruck>();
+        return std::pair{kit_torque, own ? own->maxAccel : 0.0f};
     };
-    const float tuned = torque();
+    const auto tuned = torques();
     r.prefs().delete_all();
-    EXPECT_NEAR(tuned, torque() * 1.3f, 1.0f) << "two engine levels";
+    const auto plain = torques();
+    EXPECT_NEAR(tuned.first, plain.first * 1.3f, 1.0f) << "the kit's vehicle";
+    EXPECT_NEAR(tuned.second, plain.second * 1.3f, 0.01f) << "the game's truck";
+    EXPECT_GT(plain.second, 0.0f);
 }
 
 } // namespace
