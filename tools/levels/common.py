@@ -85,26 +85,29 @@ def cones(points):
                                           for i, p in enumerate(points)]}
 
 
-def ground(size):
-    """Grass of `size` metres square with its collider, centred on the level's origin."""
+def ground(size, length=None):
+    """Grass of `size` by `length` metres (x by z; square without `length`) with its collider,
+    centred on the level's origin."""
+    length = length or size
     return {"name": "Ground", "children": [
-        {"name": "Grass", "scale": [size / 10, 1, size / 10], "mesh": "plane",
-         "material": {"color": "#ffffff", "texture": "grass", "tiling": [size / 3.5, size / 3.5]}},
-        {"name": "Collider", "position": [0, -0.5, 0], "collider": {"type": "box", "size": [size, 1, size]}}]}
+        {"name": "Grass", "scale": [size / 10, 1, length / 10], "mesh": "plane",
+         "material": {"color": "#ffffff", "texture": "grass", "tiling": [size / 3.5, length / 3.5]}},
+        {"name": "Collider", "position": [0, -0.5, 0], "collider": {"type": "box", "size": [size, 1, length]}}]}
 
 
-def bounds(half):
-    """Kerb walls round the square of `half` metres each side of the origin: no vehicle leaves it."""
-    side, length = half - 0.4, 2 * half
+def bounds(half, half_z=None):
+    """Kerb walls round the rectangle of `half` metres each side of the origin across (x) and
+    `half_z` along (z; as across without it): no vehicle leaves it."""
+    half_z = half_z or half
 
     def wall(name, pos, scale):
         return {"name": name, "position": pos, "scale": scale, "mesh": "box",
                 "material": {"color": "#a7abb0"}, "collider": {"type": "box"}}
     return {"name": "Bounds", "children": [
-        wall("WallNorth", [0, 0.65, side], [length, 1.3, 0.8]),
-        wall("WallSouth", [0, 0.65, -side], [length, 1.3, 0.8]),
-        wall("WallEast", [side, 0.65, 0], [0.8, 1.3, length - 1.6]),
-        wall("WallWest", [-side, 0.65, 0], [0.8, 1.3, length - 1.6])]}
+        wall("WallNorth", [0, 0.65, half_z - 0.4], [2 * half, 1.3, 0.8]),
+        wall("WallSouth", [0, 0.65, -half_z + 0.4], [2 * half, 1.3, 0.8]),
+        wall("WallEast", [half - 0.4, 0.65, 0], [0.8, 1.3, 2 * half_z - 1.6]),
+        wall("WallWest", [-half + 0.4, 0.65, 0], [0.8, 1.3, 2 * half_z - 1.6])]}
 
 
 def shared(yard):

@@ -2,7 +2,7 @@
 """Writes content/scenes/oyun.json, the game scene: every level under a root of its own, in level
 order (slot N is level index N-1 of the LevelLoader), with the shared sun, keys and HUD at the top.
 
-parking.py and crane.py each export LEVELS = {slot: function returning the level's root}. A root
+parking.py (parking levels), drives.py (long drives) and crane.py each export LEVELS = {slot: function returning the level's root}. A root
 may be named anything: it is renamed "LevelNN" here and its references follow. A slot that has no
 level yet gets a copy of the nearest built level of its kind, so the indices never move. The crane
 levels read the crane yard (content/scenes/crane_yard.json), so run this again after it changes.
@@ -15,12 +15,13 @@ import pathlib
 import sys
 
 import crane
+import drives
 import parking
 from common import CONTENT, hud, scene_file, shared
 
 # The kind of each slot: parking, crane, or a long drive with a fuel station.
 KINDS = "PPCPPCFPCPCFPCC"
-BUILT = {**parking.LEVELS, **crane.LEVELS}
+BUILT = {**parking.LEVELS, **drives.LEVELS, **crane.LEVELS}
 
 
 def renamed(level, name):

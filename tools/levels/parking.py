@@ -107,9 +107,15 @@ def level02():
              "Stop with the whole truck on the white bay at the end. " + PARK + "\n\n" + STARS)]}
 
 
-def rig(name, pos, yaw=0):
-    """The truck with the flatbed coupled behind it, and a camera far enough back to see both."""
-    return [truck(name, pos, yaw, camera=([-5, 8.5, -17], [21, 14, 0])), coupled_trailer(name, pos, yaw)]
+# Follow cameras of the rig: behind and above, looking ahead; or over the cab looking back along the
+# trailer, for a level driven in reverse.
+AHEAD = ([-5, 8.5, -17], [21, 14, 0])
+BACK = ([2.5, 11, 8], [34, 188, 0])
+
+
+def rig(name, pos, yaw=0, camera=AHEAD):
+    """The truck with the flatbed coupled behind it, and its follow camera."""
+    return [truck(name, pos, yaw, camera=camera), coupled_trailer(name, pos, yaw)]
 
 
 def barriers(points):
@@ -214,7 +220,7 @@ def level10():
         building("Cabin", [-24, 0, 34], 90, "world_cabin", "#e0a81e"),
         tank("TankA", [-30, 0], 3.0, 5.0), tank("TankB", [-30, 8], 3.0, 5.0),
         depot(half, ring_of_trees(half) + [(20, -10), (24, 10)], [(-10, -20, 90), (10, 0, -90), (-10, 20, 90)]),
-        *rig(name, [0, 0.05, -22], 180),
+        *rig(name, [0, 0.05, -22], 180, BACK),
         bay([0, 0, 28], 180, width=4.0, **RIG, slack=0.8),
         level_manager(name, 10, limit=(1, 30)),
         {"prefab": "driving_controls", "name": "Controls"},
