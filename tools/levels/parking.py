@@ -252,7 +252,7 @@ def level13():
         bay([0, 0, 44], 0, width=3.4, **RIG, slack=0.5),
         level_manager(name, 13, limit=(1, 45)),
         {"prefab": "driving_controls", "name": "Controls"},
-        info("Round the island, then into the tight bay before the time runs out",
+        info("Round the island and into the tight bay in time",
              DRIVE_KEYS + "\n\nPass right of the container island, swing back to the middle and "
              "thread the rig between the container rows into the bay, straight. Every touch costs "
              "a star; the fourth loses the level. " + PARK + "\n\n" + STARS +
