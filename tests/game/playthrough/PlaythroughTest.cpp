@@ -9,13 +9,10 @@
 #include <sstream>
 
 #include "ScriptChecks.h"
-#include "common/Harness.h"
 #include "engine/app/ScenarioRunner.h"
 #include "engine/app/StateHash.h"
-#include "engine/audio/RegisterAudio.h"
 #include "engine/scene/ContentDir.h"
-#include "engine/runtime/SceneLoader.h"
-#include "register_all.h"
+#include "game/GameContent.h"
 
 namespace {
 
@@ -44,9 +41,7 @@ class Playthrough : public testing::TestWithParam<std::string> {};
 
 TEST_P(Playthrough, RunsToTheEndWithEveryCheckPassing) {
     testing_support::Harness h;
-    engine::register_audio(h.engine(), {.mute = true, .headless = true, .wav_path = ""});
-    register_all(h.engine());
-    h.engine().set_scene_factory(engine::content_scene_factory(engine::ContentDir(engine::default_content_dir())));
+    testing_support::open_game_content(h);
     std::ostringstream out, err;
     engine::ScenarioRunner runner(h.engine(), 1.0f / 60.0f, out);
     playthrough::add_checks(runner);

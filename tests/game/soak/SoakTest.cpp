@@ -7,12 +7,9 @@
 #include <filesystem>
 #include <sstream>
 
-#include "common/Harness.h"
 #include "engine/app/ScenarioRunner.h"
-#include "engine/audio/RegisterAudio.h"
-#include "engine/runtime/SceneLoader.h"
 #include "engine/scene/ContentDir.h"
-#include "register_all.h"
+#include "game/GameContent.h"
 
 namespace {
 
@@ -33,9 +30,7 @@ class Soak : public testing::TestWithParam<std::string> {};
 
 TEST_P(Soak, RandomInputKeepsEveryBodySane) {
     testing_support::Harness h;
-    engine::register_audio(h.engine(), {.mute = true, .headless = true, .wav_path = ""});
-    register_all(h.engine());
-    h.engine().set_scene_factory(engine::content_scene_factory(engine::ContentDir(engine::default_content_dir())));
+    testing_support::open_game_content(h);
     std::ostringstream out, err;
     engine::ScenarioRunner runner(h.engine(), 1.0f / 60.0f, out);
     const std::string script = "load " + GetParam() + "\nsoak " + std::to_string(kFrames) + " " + std::to_string(kSeed) + "\n";
