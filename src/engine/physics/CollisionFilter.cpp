@@ -13,7 +13,8 @@ PhysicsProxy* proxy_of(const btCollisionObject& object) {
 
 int groups::mask_of(int group) {
     switch (group) {
-    case kDynamic: return kDynamic | kStatic | kKinematic | kStaticTrigger | kMovingTrigger;
+    case kDynamic: return kDynamic | kStatic | kKinematic | kStaticTrigger | kMovingTrigger | kTyre;
+    case kTyre: return kDynamic;
     case kStatic: return kDynamic | kMovingTrigger;
     case kKinematic: return kDynamic | kStaticTrigger | kMovingTrigger;
     case kStaticTrigger: return kDynamic | kKinematic | kMovingTrigger;
@@ -35,9 +36,15 @@ bool CollisionFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphase
         return false;
     auto* pa = proxy_of(*static_cast<const btCollisionObject*>(a->m_clientObject));
     auto* pb = proxy_of(*static_cast<const btCollisionObject*>(b->m_clientObject));
+    if (pa && pb && pa->body && pa->body == pb->body) return false;
+    if (a->m_collisionFilterGroup == groups::kTyre) return light_for(pa, pb);
+    if (b->m_collisionFilterGroup == groups::kTyre) return light_for(pb, pa);
     if (!pa || !pb || !pa->body || !pb->body) return true;
-    if (pa->body == pb->body) return false;
     return !rides_on(*pa->body, *pb->body) && !rides_on(*pb->body, *pa->body);
+}
+
+bool CollisionFilter::light_for(const PhysicsProxy* tyre, const PhysicsProxy* other) {
+    return tyre && other && other->body && !other->body->is_kinematic() && other->body->mass() < tyre->tyre_light_limit;
 }
 
 } // namespace engine

@@ -37,6 +37,7 @@ void ConfigurableJoint::describe(TypeBuilder<ConfigurableJoint>& t) {
     t.field("angularYLimit", &ConfigurableJoint::angular_y_limit);
     t.field("angularZLimit", &ConfigurableJoint::angular_z_limit);
     t.field("enableCollision", &Joint::enable_collision);
+    t.field("holdWhenParked", &Joint::hold_when_parked);
 }
 
 std::unique_ptr<Joint::Constraint> ConfigurableJoint::make_constraint(btRigidBody& a, btRigidBody& b,

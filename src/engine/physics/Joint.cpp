@@ -36,6 +36,10 @@ void Joint::sync(PhysicsWorld& world) {
     RigidBody* a = body();
     RigidBody* b = connected_body.get();
     if (!ready(a, b)) return unlink(world);
+    if (waits_for_rest(*a, b)) {
+        captured_ = false;
+        return unlink(world);
+    }
     if (!captured_ || partner_changed(b) || local_anchor() != captured_anchor_) {
         unlink(world);
         capture(*a, b);
@@ -51,6 +55,11 @@ void Joint::sync(PhysicsWorld& world) {
         a->wake_up();
         if (b) b->wake_up();
     }
+}
+
+bool Joint::waits_for_rest(const RigidBody& a, const RigidBody* b) const {
+    if (!hold_when_parked || b || (constraint_ && !partner_changed(b))) return false;
+    return glm::length(a.velocity()) >= kParkedSpeed || glm::length(a.angular_velocity()) >= kParkedSpeed;
 }
 
 void Joint::capture(const RigidBody& a, const RigidBody* b) {

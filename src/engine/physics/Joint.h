@@ -19,6 +19,11 @@ class Joint : public Component {
 public:
     Weak<RigidBody> connected_body;  ///< the body at the other end; none: fixed to the world
     bool enable_collision = false;   ///< let the two bodies collide with each other
+    /// Without a connected body, hold to the world only once the body has come to rest (a parked
+    /// trailer), instead of at once; until then the joint holds nothing.
+    bool hold_when_parked = false;
+    /// Below this speed (m/s, and rad/s turning) a body counts as come to rest.
+    static constexpr float kParkedSpeed = 0.05f;
 
     ~Joint() override;
     /// The body this joint holds: the RigidBody on its own object.
@@ -47,6 +52,8 @@ protected:
 private:
     bool ready(const RigidBody* a, const RigidBody* b) const;
     bool partner_changed(const RigidBody* b) const;
+    /// A joint that holds when parked and has not yet taken hold of the world, on a moving body.
+    bool waits_for_rest(const RigidBody& a, const RigidBody* b) const;
     void capture(const RigidBody& a, const RigidBody* b);
     void build(PhysicsWorld& world, RigidBody& a, RigidBody* b);
     btTransform frame_in_a(const RigidBody& a) const;

@@ -9,6 +9,7 @@
 #include "engine/physics/CollisionFilter.h"
 #include "engine/physics/ConstantForce.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/RayQuery.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 
@@ -25,19 +26,25 @@ struct PhysicsWorld::Bullet {
 
 namespace {
 
-/// Closest hit that is not a trigger and not the ignored object; remembers the compound child.
+/// Closest hit that is not a trigger, a tyre, the ignored object or a dynamic body lighter than
+/// `light`; remembers the compound child.
 struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
-    RayCallback(const btVector3& from, const btVector3& to, const btCollisionObject* skip)
-        : ClosestRayResultCallback(from, to), ignore(skip) {}
+    RayCallback(const btVector3& from, const btVector3& to, const btCollisionObject* skip, float light_limit)
+        : ClosestRayResultCallback(from, to), ignore(skip), light(light_limit) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return o != ignore && !(o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        if (o == ignore || (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE)) return false;
+        if (proxy->m_collisionFilterGroup == groups::kTyre) return false;
+        if (light <= 0.0f) return true;
+        const PhysicsProxy* p = proxy_of(*o);
+        return !(p && p->body && !p->body->is_kinematic() && p->body->mass() < light);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normal_in_world) override {
         child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         return ClosestRayResultCallback::addSingleResult(r, normal_in_world);
     }
     const btCollisionObject* ignore;
+    float light;
     int child = -1;
 };
 
@@ -166,14 +173,14 @@ bool PhysicsWorld::raycast(vec3 origin, vec3 direction, float max_distance, Rayc
 }
 
 bool PhysicsWorld::cast(vec3 origin, vec3 direction, float max_distance, const btCollisionObject* ignore,
-                        RaycastHit& hit) {
+                        RaycastHit& hit, float light_limit) {
     float length = glm::length(direction);
     if (!(length > 0.0f) || !std::isfinite(length) || !(max_distance > 0.0f) || !std::isfinite(glm::length(origin)))
         return false;
     max_distance = std::min(max_distance, kMaxRayLength);
     btVector3 from = to_bt(origin), to = to_bt(origin + direction / length * max_distance);
-    RayCallback cb(from, to, ignore);
-    bt_->world.rayTest(from, to, cb);
+    RayCallback cb(from, to, ignore, light_limit);
+    ray_query(bt_->world, from, to, cb);
     if (!cb.hasHit()) return false;
     const PhysicsProxy* p = proxy_of(*cb.m_collisionObject);
     hit.point = from_bt(cb.m_hitPointWorld);

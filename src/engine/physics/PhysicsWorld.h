@@ -72,8 +72,10 @@ public:
 
     btDiscreteDynamicsWorld& bullet();                 ///< for the physics components only
     ContactEvents& events() { return events_; }        ///< trigger and collision events
-    /// Ray cast without bringing Bullet up to date (inside the step), skipping `ignore`.
-    bool cast(vec3 origin, vec3 direction, float max_distance, const btCollisionObject* ignore, RaycastHit& hit);
+    /// Ray cast without bringing Bullet up to date (inside the step), skipping `ignore` and
+    /// dynamic bodies lighter than `light_limit` (kg).
+    bool cast(vec3 origin, vec3 direction, float max_distance, const btCollisionObject* ignore, RaycastHit& hit,
+              float light_limit = 0.0f);
 
 private:
     struct Bullet;

@@ -3,6 +3,7 @@
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
@@ -18,6 +19,7 @@ void RigidBody::describe(TypeBuilder<RigidBody>& t) {
     t.property("mass", &RigidBody::mass, &RigidBody::set_mass).within(PhysicsLimits::kMinMass, PhysicsLimits::kMaxMass);
     t.field("drag", &RigidBody::drag);
     t.field("angularDrag", &RigidBody::angular_drag);
+    t.field("airDrag", &RigidBody::air_drag);
     t.property("isKinematic", &RigidBody::is_kinematic, &RigidBody::set_kinematic);
     t.property("centerOfMass", &RigidBody::center_of_mass, &RigidBody::set_center_of_mass).within(-PhysicsLimits::kMaxExtent, PhysicsLimits::kMaxExtent);
     t.property("velocity", &RigidBody::velocity, &RigidBody::set_velocity).within(-PhysicsLimits::kMaxSpeed, PhysicsLimits::kMaxSpeed);
@@ -143,6 +145,7 @@ void RigidBody::rebuild(PhysicsWorld& world) {
     if (!body_) create_body(r.shape);
     body_->setCollisionShape(r.shape);
     apply_mass();
+    apply_sweep();
     written_ = node_pose();
     written_frame_ = frame_of(written_);
     body_->setWorldTransform(written_frame_.to_bt());
@@ -165,6 +168,19 @@ void RigidBody::apply_mass() {
     if (kinematic_) body_->setMassProps(0, btVector3(0, 0, 0));
     else body_->setMassProps(mass_, to_bt(inertia_per_kg_ * mass_));
     body_->updateInertiaTensor();
+}
+
+void RigidBody::apply_sweep() {
+    // A body that moves more than half its thinnest extent in one step is swept as a sphere from
+    // where it was to where it goes, so that small fast bodies cannot step through a wall or the
+    // ground. Slower ones cost nothing.
+    btVector3 lo, hi;
+    body_->getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
+    btVector3 size = hi - lo;
+    float thinnest = std::min({size.x(), size.y(), size.z()});
+    if (!(thinnest > 0.0f) || !std::isfinite(thinnest)) thinnest = 0.0f;
+    body_->setCcdMotionThreshold(kSweepThreshold * thinnest);
+    body_->setCcdSweptSphereRadius(kSweepRadius * thinnest);
 }
 
 void RigidBody::add_to_bullet(PhysicsWorld& world) {
@@ -224,10 +240,19 @@ void RigidBody::begin_step(float dt) {
     if (!kinematic_ && body_->isActive()) {
         body_->setLinearVelocity(body_->getLinearVelocity() / (1.0f + std::max(drag, 0.0f) * dt));
         body_->setAngularVelocity(body_->getAngularVelocity() / (1.0f + std::max(angular_drag, 0.0f) * dt));
+        apply_air_drag(dt);
     }
     pre_velocity_ = velocity();
     pre_angular_ = angular_velocity();
     pre_com_ = world_center_of_mass();
+}
+
+void RigidBody::apply_air_drag(float dt) {
+    if (!(air_drag > 0.0f)) return;
+    btVector3 v = body_->getLinearVelocity();
+    // Never more than stops the body in this step, however light it is.
+    float loss = std::min(air_drag * v.length() * dt / mass_, 1.0f);
+    body_->setLinearVelocity(v * (1.0f - loss));
 }
 
 void RigidBody::write_back() {

@@ -23,8 +23,14 @@ class PhysicsWorld;
 
 class RigidBody : public Component {
 public:
+    /// Motion in one step, against the thinnest extent, beyond which a body is swept (see apply_sweep).
+    static constexpr float kSweepThreshold = 0.5f;
+    static constexpr float kSweepRadius = 0.4f;  ///< radius of the swept sphere, against the thinnest extent
+
     float drag = 0.0f;           ///< linear drag (1/s): each step the velocity is divided by 1 + drag·dt
     float angular_drag = 0.05f;  ///< angular drag (1/s), same law for the angular velocity
+    /// Air drag (N per (m/s)²): a force of air_drag·|v|² against the motion, ½·air density·Cd·area.
+    float air_drag = 0.0f;
 
     RigidBody();
     ~RigidBody() override;
@@ -86,6 +92,8 @@ private:
     void add_to_bullet(PhysicsWorld& world);
     void remove_from_bullet();
     void apply_mass();
+    void apply_sweep();
+    void apply_air_drag(float dt);
     void follow_node();
     Pose frame_of(const Pose& node_pose) const;
     Pose node_pose() const;

@@ -10,16 +10,19 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/TyreModel.h"
+#include "engine/physics/TyreShell.h"
 #include "engine/physics/WheelConstraint.h"
 
 namespace engine {
 
 /// One step's geometry of a grounded wheel, world (m, m/s).
 struct WheelCollider::Frame {
+    quat rotation{1, 0, 0, 0};  // of the node
     vec3 top{0.0f}, up{0.0f}, hub{0.0f}, point{0.0f}, normal{0.0f}, ground_velocity{0.0f};
     float r = 0.0f;          // scaled radius
     float travel = 0.0f;     // scaled suspension distance
     float extension = 0.0f;  // ray length minus radius; below 0 past full compression
+    float light = 0.0f;      // bodies lighter than this are shoved by the tyre, not stood on (kg)
 };
 
 WheelCollider::WheelCollider() = default;
@@ -36,6 +39,9 @@ void WheelCollider::describe(TypeBuilder<WheelCollider>& t) {
     t.field("motorTorque", &WheelCollider::motor_torque);
     t.field("brakeTorque", &WheelCollider::brake_torque);
     t.field("steerAngle", &WheelCollider::steer_angle);
+    t.field("rollingResistance", &WheelCollider::rolling_resistance);
+    t.field("motorTopSpeed", &WheelCollider::motor_top_speed);
+    t.field("forcePoint", &WheelCollider::force_point);
     t.hidden("rpm", &WheelCollider::rpm_);
     t.hidden("isGrounded", &WheelCollider::grounded_);
 }
@@ -70,6 +76,13 @@ RigidBody* WheelCollider::find_body() const {
     return b && b->in_world() && b->bullet() ? b : nullptr;
 }
 
+void WheelCollider::follow_body(PhysicsWorld& world) {
+    if (body_ && world.bodies_version() == bodies_version_ && node().parent() == body_parent_) return;
+    bodies_version_ = world.bodies_version();
+    body_parent_ = node().parent();
+    if (RigidBody* b = find_body(); b != body_) attach(world, b);
+}
+
 void WheelCollider::attach(PhysicsWorld& world, RigidBody* b) {
     unlink(world);
     if (!b) return;
@@ -77,18 +90,20 @@ void WheelCollider::attach(PhysicsWorld& world, RigidBody* b) {
     ++b->wheel_count;
     constraint_ = std::make_unique<WheelConstraint>(*b->bullet());
     world.bullet().addConstraint(constraint_.get(), false);
+    tyre_ = std::make_unique<TyreShell>(world.bullet(), *b);
 }
 
 void WheelCollider::unlink(PhysicsWorld& world) {
     if (constraint_) world.bullet().removeConstraint(constraint_.get());
     constraint_.reset();
+    tyre_.reset();
     if (body_) --body_->wheel_count;
     body_ = nullptr;
     grounded_ = seen_asleep_ = false;
 }
 
 void WheelCollider::begin_step(PhysicsWorld& world, float dt) {
-    if (RigidBody* b = find_body(); b != body_) attach(world, b);
+    follow_body(world);
     bool input_changed = brake_torque != last_brake_ || steer_angle != last_steer_;
     last_brake_ = brake_torque;
     last_steer_ = steer_angle;
@@ -100,6 +115,7 @@ void WheelCollider::begin_step(PhysicsWorld& world, float dt) {
     seen_asleep_ = parked;
     Frame f;
     grounded_ = body_ && probe(world, f);
+    if (body_) place_tyre(f);
     if (!grounded_ || body_->is_kinematic() || parked) return;
     push_body(f, dt);
 }
@@ -108,11 +124,14 @@ bool WheelCollider::probe(PhysicsWorld& world, Frame& f) {
     float k = scale();
     f.r = std::max(radius * k, 1e-3f);
     f.travel = std::max(suspension_distance, 0.0f) * k;
-    f.up = node().up();
+    f.rotation = node().rotation();
+    f.up = f.rotation * kUp;
     f.top = node().transform_point(center);
+    f.light = TyreShell::kLightShare * body_->mass() / static_cast<float>(std::max(body_->wheel_count, 1));
     RaycastHit h;
-    if (!world.cast(f.top, -f.up, f.travel + f.r, body_->bullet(), h)) {
+    if (!world.cast(f.top, -f.up, f.travel + f.r, body_->bullet(), h, f.light)) {
         extension_ = f.travel;
+        f.hub = f.top - f.up * extension_;
         return false;
     }
     f.extension = h.distance - f.r;
@@ -124,6 +143,10 @@ bool WheelCollider::probe(PhysicsWorld& world, Frame& f) {
     f.ground_velocity = ground_body_ ? ground_body_->point_velocity(h.point) : vec3(0.0f);
     hit_ = {h.point, h.normal, 0.0f, h.collider};
     return true;
+}
+
+void WheelCollider::place_tyre(const Frame& f) {
+    tyre_->place({f.hub, f.rotation * angle_axis(steer_angle, kUp)}, f.r, f.light);
 }
 
 void WheelCollider::push_body(const Frame& f, float dt) {
@@ -141,27 +164,45 @@ void WheelCollider::push_body(const Frame& f, float dt) {
 }
 
 void WheelCollider::set_friction(const Frame& f, float load, float dt) {
-    vec3 forward = angle_axis(steer_angle, f.up) * node().forward();
+    vec3 forward = angle_axis(steer_angle, f.up) * (f.rotation * kForward);
     vec3 flat = forward - f.normal * glm::dot(forward, f.normal);
     if (glm::length(flat) < 1e-4f) return; // wheel standing on its side: no grip
     heading_ = glm::normalize(flat);
     vec3 side = glm::normalize(glm::cross(f.normal, heading_));
     vec3 v = body_->point_velocity(f.hub) - f.ground_velocity;
-    sideways_slip_ = std::fabs(glm::dot(v, side)) / std::max(std::fabs(glm::dot(v, heading_)), tyre::kMinSlipSpeed);
+    float v_forward = glm::dot(v, heading_);
+    sideways_slip_ = std::fabs(glm::dot(v, side)) / std::max(std::fabs(v_forward), tyre::kMinSlipSpeed);
     float grip_forward = grip_at(forward_friction, forward_slip_) * load;
     float grip_sideways = grip_at(sideways_friction, sideways_slip_) * load;
 
-    float drive = std::clamp(motor_torque / f.r, -grip_forward, grip_forward);
-    spare_torque_ = motor_torque - drive * f.r;
-    body_->add_force_at_position(heading_ * drive, f.hub);
-    float brake = std::fabs(brake_torque) / f.r;
+    vec3 at = glm::mix(f.hub, f.point, std::clamp(force_point, 0.0f, 1.0f));
+    // A braked wheel keeps the motor's whole torque against its brake; the governor shapes drive only.
+    float torque = brake_torque != 0.0f ? motor_torque : governed_torque(v_forward);
+    float brake_left = std::fabs(brake_torque);
+    if (torque * v_forward > 0.0f) {
+        // The brake holds the wheel against the motor first; only what is left of either acts.
+        float cancelled = std::min(std::fabs(torque), brake_left);
+        torque -= std::copysign(cancelled, torque);
+        brake_left -= cancelled;
+    }
+    float drive = std::clamp(torque / f.r, -grip_forward, grip_forward);
+    spare_torque_ = torque - drive * f.r;
+    body_->add_force_at_position(heading_ * drive, at);
+    float brake = brake_left / f.r;
     locked_ = brake > grip_forward;
 
-    btVector3 arm = to_bt(f.hub - body_->world_center_of_mass());
-    float hold = std::min(brake + tyre::kRollingResistance * load, grip_forward);
+    btVector3 arm = to_bt(at - body_->world_center_of_mass());
+    float hold = std::min(brake + std::max(rolling_resistance, 0.0f) * load, grip_forward);
     WheelConstraint::Row along{to_bt(heading_), arm, glm::dot(f.ground_velocity, heading_), hold};
     WheelConstraint::Row across{to_bt(side), arm, glm::dot(f.ground_velocity, side), grip_sideways};
     constraint_->set_rows(along, across, dt);
+}
+
+float WheelCollider::governed_torque(float v) const {
+    // Only drive along the motion fades; a torque against it (braking by reversing) stays whole.
+    if (motor_top_speed <= 0.0f || motor_torque * v <= 0.0f) return motor_torque;
+    float band = tyre::kGovernorBand * motor_top_speed;
+    return motor_torque * std::clamp((motor_top_speed - std::fabs(v)) / band, 0.0f, 1.0f);
 }
 
 void WheelCollider::end_step(float dt) {

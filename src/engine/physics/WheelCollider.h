@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/TyreModel.h"
 #include "engine/scene/Registry.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ namespace engine {
 class Collider;
 class PhysicsWorld;
 class RigidBody;
+class TyreShell;
 class WheelConstraint;
 
 /// Where a grounded wheel touches the ground.
@@ -36,6 +38,11 @@ public:
     float motor_torque = 0.0f;           ///< drive torque, positive forward (N·m)
     float brake_torque = 0.0f;           ///< brake torque, any sign (N·m)
     float steer_angle = 0.0f;            ///< degrees about the node's up, positive turns right
+    float rolling_resistance = tyre::kRollingResistance; ///< rolling loss per newton of load
+    /// Speed at which the drive has faded to nothing, a governed top speed (m/s); 0: no limit.
+    float motor_top_speed = 0.0f;
+    /// Where the tyre forces act: 0 at the wheel centre, 1 where the tyre meets the ground.
+    float force_point = 0.0f;
 
     WheelCollider();
     ~WheelCollider() override;
@@ -63,21 +70,29 @@ public:
 private:
     struct Frame;
     RigidBody* find_body() const;
+    /// Looks for the body again when bodies came or went or the parent changed, and attaches.
+    void follow_body(PhysicsWorld& world);
     void attach(PhysicsWorld& world, RigidBody* b);
     bool probe(PhysicsWorld& world, Frame& f);
     void push_body(const Frame& f, float dt);
     void set_friction(const Frame& f, float load, float dt);
+    void place_tyre(const Frame& f);
     void spin_on_ground(float dt);
     void spin_in_air(float dt);
     float inertia(float r) const;  ///< spin inertia of a disc of radius r (kg·m²)
+    /// The motor torque after the governor, for speed v along the heading (N·m).
+    float governed_torque(float v) const;
     float scale() const;
 
     PhysicsWorld* world_ = nullptr;
     RigidBody* body_ = nullptr;
     std::unique_ptr<WheelConstraint> constraint_;
+    std::unique_ptr<TyreShell> tyre_;
     bool grounded_ = false;
     WheelHit hit_;
     RigidBody* ground_body_ = nullptr;  // valid within one step
+    std::uint64_t bodies_version_ = 0;  // the world's bodies version when body_ was looked for
+    const Node* body_parent_ = nullptr; // and our node's parent then
     vec3 heading_{0.0f};                // f of the last grounded step
     float extension_ = -1.0f;           // current travel (m); below 0: not yet probed
     float omega_ = 0.0f;                // rad/s

@@ -7,7 +7,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/ConfigurableJoint.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/ui/Image.h"
@@ -83,23 +82,21 @@ void Trailer::fixed_update() {
 void Trailer::WheelTrailer() {
     // Only wheels that have a mesh and a spin angle: a short wTransform leaves the rest alone.
     std::size_t n = std::min({wCol.size(), wTransform.size(), rotValue.size()});
-    for (std::size_t i = 0; i < n; ++i) pose_wheel(i, node().local_scale().y, time().delta);
+    for (std::size_t i = 0; i < n; ++i) pose_wheel(i, time().delta);
 }
 
-void Trailer::pose_wheel(std::size_t i, float k, float t) {
+void Trailer::pose_wheel(std::size_t i, float t) {
     engine::WheelCollider* col = wCol[i].get();
     engine::Node* mesh = wTransform[i].get();
     if (!col || !mesh) return;
-    engine::vec3 c = col->node().transform_point(col->center);
-    engine::vec3 u = col->node().up();
-    engine::RaycastHit hit;
-    engine::PhysicsWorld* world = engine::PhysicsWorld::of(scene());
-    // The ray looks for the ground, so the trailer's own colliders are not in its way.
-    float reach = (col->suspension_distance + col->radius) * k;
-    if (world && world->raycast(c, -u, reach, hit, object().get_component<engine::RigidBody>()))
-        mesh->set_position(hit.point + u * col->radius * k);
-    else
-        mesh->set_position(c - u * col->suspension_distance * k);
+    // The wheel's own ground probe is the ray from its centre down over (travel + radius) × scale
+    // that passes the trailer's own colliders: a hit seats the centre one radius above the ground,
+    // no hit hangs it at full travel. Its pose carries that to where the trailer is now, so no
+    // second ray is cast for the mesh.
+    engine::vec3 centre;
+    engine::quat spun;
+    col->get_world_pose(centre, spun);
+    mesh->set_position(centre);
     engine::quat q = col->node().rotation();
     // The roll is the quaternion's z component itself, read as degrees; no steer enters.
     mesh->set_rotation(q * engine::euler(rotValue[i], 0.0f, q.z));

@@ -80,8 +80,8 @@ private:
     bool truck_running() const;
     void play_coupling_sound();
     void set_stand(engine::vec3 local_position);
-    /// WheelTrailer for wheel i with scale k and frame time t.
-    void pose_wheel(std::size_t i, float k, float t);
+    /// WheelTrailer for wheel i with frame time t.
+    void pose_wheel(std::size_t i, float t);
 };
 
 } // namespace game::trailers

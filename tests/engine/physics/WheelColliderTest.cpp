@@ -185,3 +185,41 @@ TEST(WheelCollider, WorldPoseCarriesSteerAndSpin) {
     EXPECT_NEAR(heading.x, std::sin(glm::radians(30.0f)), 1e-4f); // turned right
     EXPECT_NEAR(heading.z, std::cos(glm::radians(30.0f)), 1e-4f);
 }
+
+TEST(WheelCollider, ALightBodyUnderTheWheelsIsPushedNotFlung) {
+    // A 4 t truck at 10 m/s runs over traffic cones of 4 kg, straight on and with one wheel.
+    struct Case { float x; } cases[] = {{-1.3f}, {-1.1f}, {-0.9f}, {0.0f}, {0.6f}, {1.0f}};
+    for (Case c : cases) {
+        SCOPED_TRACE(c.x);
+        PhysicsScene p;
+        p.ground({400, 1, 400});
+        TestTruck t(p, {0, 0.5f, -40});
+        auto& cone = p.box("Cone", {c.x, 0.35f, -20}, {0.4f, 0.7f, 0.4f}, 4.0f);
+        auto* body = cone.get_component<RigidBody>();
+        p.run(1.0f);
+        t.body->set_velocity({0, 0, 10});
+        t.drive(800);
+        float fastest = 0, lowest = 1;
+        for (int i = 0; i < 180; ++i) {
+            p.h.step();
+            fastest = std::max(fastest, glm::length(body->velocity()));
+            lowest = std::min(lowest, cone.node().position().y);
+        }
+        EXPECT_LT(fastest, 25.0f);  // a tyre shoves it at about twice its own speed at most
+        EXPECT_GT(lowest, 0.0f);    // never into the ground
+        EXPECT_GT(t.body->node().up().y, 0.95f);
+    }
+}
+
+TEST(WheelCollider, SmallFastBodiesDoNotTunnelThroughTheGround) {
+    struct Case { vec3 size; float speed; } cases[] = {{vec3(0.1f), 80.0f}, {{0.3f, 0.05f, 0.3f}, 130.0f}, {vec3(0.2f), 40.0f}};
+    for (Case c : cases) {
+        PhysicsScene p;
+        p.ground();
+        auto& pebble = p.box("Pebble", {0, 3.7f, 0}, c.size, 0.5f);
+        p.h.step();
+        pebble.get_component<RigidBody>()->set_velocity({0, -c.speed, 0});
+        p.run(1.0f);
+        EXPECT_GT(pebble.node().position().y, 0.0f) << c.speed;
+    }
+}

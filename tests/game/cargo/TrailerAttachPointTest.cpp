@@ -38,10 +38,10 @@ TEST(TrailerAttachPoint, BackingUnderTheTrailerCouplesItAndShowsTheTarget) {
 }
 
 TEST(TrailerAttachPoint, AJointColliderWithoutACouplingPointRaisesTheFlagOnly) {
-    ZoneYard y(kYard + R"({"name": "Pole", "tag": "joint", "position": [0, 6, 4.8], "rigidbody": {"mass": 10},
+    ZoneYard y(kYard + R"({"name": "Pole", "tag": "joint", "position": [0, 1.2, 4.8], "rigidbody": {"mass": 10, "isKinematic": true},
                            "collider": {"type": "box", "size": [0.3, 0.3, 0.3]}},)");
     y.get<game::cargo::TrailerAttachPoint>("Trailer/CouplingPoint").demoobje = &y.object("Demo");
-    y.seconds(1.5f); // the pole falls onto the kingpin
+    y.seconds(1.5f); // a pole held under the kingpin, where a truck's coupling would come
     EXPECT_FALSE(y.object("Demo").active_self());
     EXPECT_TRUE(y.object("Target").active_self());
     EXPECT_FALSE(y.get<kits::vehicle::VehicleTrailer>("Trailer").coupled());

@@ -185,10 +185,47 @@ struct Yard : Game {
         vec3 p = object(path).node().position();
         return {p.x, p.y};
     }
+    /// A click on the canvas button at `path`: down and up within one frame.
+    void click(const char* path) {
+        canvas().pointer_down_canvas(engine::UiCanvas::kMousePointer, on_screen(path));
+        canvas().pointer_up_canvas(engine::UiCanvas::kMousePointer, on_screen(path));
+        step();
+    }
 };
 
-TEST(DriveYard, TheGasPedalDrivesBothVehiclesByTouchAndTheNeedleFollows) {
+TEST(Bounds, EveryYardHoldsAVehicleAtFullThrottle) {
+    // Full throttle for 40 s, some cases steering for the first seconds, from where the scene parks it.
+    struct Case { const char* scene; const char* button; const char* vehicle; KeyCode steer; float half; } cases[] = {
+        {"crane_yard", "Switchboard/TruckEngine", "Truck", KeyCode::None, 70},
+        {"crane_yard", "Switchboard/CarrierEngine", "Carrier", KeyCode::D, 70},
+        {"drive_yard", "Switchboard/TruckEngine", "Truck", KeyCode::A, 100},
+        {"drive_yard", "Switchboard/CarrierEngine", "CraneCarrier", KeyCode::None, 100},
+        {"cargo_yard", nullptr, "Truck", KeyCode::D, 100}, // its engine runs from the start
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " " + c.vehicle);
+        Yard y;
+        y.load(c.scene);
+        y.step();
+        if (c.button) y.click(c.button);
+        y.seconds(1);
+        engine::Node& v = y.object(c.vehicle).node();
+        y.hold(KeyCode::W);
+        if (c.steer != KeyCode::None) y.hold(c.steer);
+        for (int i = 0; i < 40 * 60; ++i) {
+            if (i == 150 && c.steer != KeyCode::None) y.release(c.steer);
+            y.step();
+            vec3 p = v.position();
+            ASSERT_LT(std::max(std::abs(p.x), std::abs(p.z)), c.half) << "left the yard at frame " << i;
+            ASSERT_GT(p.y, -0.3f) << "fell at frame " << i;
+        }
+    }
+}
+
+TEST(DriveYard, TheGasPedalDrivesOnlyTheVehicleWhoseEngineRunsAndTheNeedleFollows) {
     Yard y;
+    y.seconds(1);
+    y.click("Switchboard/TruckEngine");
     y.seconds(1);
     auto* truck = y.object("Truck").get_component<engine::RigidBody>();
     auto* carrier = y.object("CraneCarrier").get_component<engine::RigidBody>();
@@ -197,9 +234,8 @@ TEST(DriveYard, TheGasPedalDrivesBothVehiclesByTouchAndTheNeedleFollows) {
     y.canvas().pointer_down_canvas(finger, y.on_screen("DrivingControls/Gas"));
     y.seconds(4);
     EXPECT_GT(glm::dot(truck->node().position() - truck0, truck->node().forward()), 5.0f);
-    EXPECT_GT(glm::dot(carrier->node().position() - carrier0, carrier->node().forward()), 3.0f);
+    EXPECT_LT(glm::distance(carrier->node().position(), carrier0), 0.05f) << "the parked carrier stays";
     float needle = engine::delta_angle(0.0f, y.object("DrivingControls/Speedometer/Needle").node().euler_angles().z);
-    // The needle shows whichever vehicle reported last; both move, so it has left its rest.
     EXPECT_LT(needle, 117.7f - 10.0f);
     y.canvas().pointer_up_canvas(finger, y.on_screen("DrivingControls/Gas"));
     y.seconds(6);
@@ -209,11 +245,12 @@ TEST(DriveYard, TheGasPedalDrivesBothVehiclesByTouchAndTheNeedleFollows) {
 TEST(DriveYard, TheMouseWorksTheSteeringAndTheHornButtons) {
     Yard y;
     y.seconds(1);
+    y.click("Switchboard/TruckEngine");
     const int mouse = engine::UiCanvas::kMousePointer;
     y.canvas().pointer_down_canvas(mouse, y.on_screen("DrivingControls/SteerRight"));
     y.seconds(1);
-    for (const char* path : {"Truck/WheelColliders/FL", "CraneCarrier/WheelColliders/F1L"})
-        EXPECT_GT(y.object(path).get_component<engine::WheelCollider>()->steer_angle, 20.0f) << path;
+    EXPECT_GT(y.object("Truck/WheelColliders/FL").get_component<engine::WheelCollider>()->steer_angle, 20.0f);
+    EXPECT_EQ(y.object("CraneCarrier/WheelColliders/F1L").get_component<engine::WheelCollider>()->steer_angle, 0.0f);
     y.canvas().pointer_up_canvas(mouse, y.on_screen("DrivingControls/SteerRight"));
 
     auto* sus = y.object("Truck/SoundSus").get_component<engine::AudioSource>();
@@ -239,15 +276,19 @@ TEST(DriveYard, RampAndHillCollidersLieOnTheirFaces) {
     }
 }
 
-TEST(DriveYard, BothVehiclesStartReadyOnTheirWheels) {
+TEST(DriveYard, BothVehiclesStartParkedOnTheirWheelsAndEachEngineStartsByItsButton) {
     Yard y;
     y.seconds(2);
     for (const char* path : {"Truck", "CraneCarrier"}) {
         auto& v = y.object(path);
         EXPECT_GT(v.node().up().y, 0.999f) << path;
         EXPECT_LT(glm::length(v.get_component<engine::RigidBody>()->velocity()), 0.05f) << path;
-        EXPECT_TRUE(v.node().child("EngineSound")->object().get_component<engine::AudioSource>()->state().playing) << path;
+        EXPECT_FALSE(v.node().child("EngineSound")->object().get_component<engine::AudioSource>()->state().playing) << path;
     }
+    y.click("Switchboard/CarrierEngine");
+    y.seconds(1);
+    auto* sound = y.object("CraneCarrier/EngineSound").get_component<engine::AudioSource>();
+    EXPECT_TRUE(sound->state().playing);
     EXPECT_NE(y.scene().find("CraneCarrier/CraneMount"), nullptr);
 }
 
