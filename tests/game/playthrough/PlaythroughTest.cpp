@@ -49,7 +49,8 @@ TEST_P(Playthrough, RunsToTheEndWithEveryCheckPassing) {
     ASSERT_EQ(runner.run(read(script), script.string(), err), 0) << err.str() << out.str();
     const std::string line = GetParam() + " " + engine::hash_text(engine::state_hash(h.engine().scene(), h.engine().prefs()));
     EXPECT_EQ(expected_hash_line(GetParam()), line)
-        << "the simulation changed: if that is meant, put this line in " << kHashes.string() << " and say why in the commit";
+        << "the simulation changed: if that is meant, put this line in " << kHashes.string() << " and say why in the commit\n"
+        << out.str();
 }
 
 std::vector<std::string> scripts() {

@@ -158,17 +158,41 @@ bool expect_position(engine::ScenarioRunner& r, const Args& args, std::string& e
     return error = args[0] + " " + args[1] + " is " + std::to_string(at) + ", expected " + args[2] + " " + args[3], false;
 }
 
+using Check = bool (*)(engine::ScenarioRunner&, const Args&, std::string&);
+
+const std::vector<std::pair<std::string, Check>>& checks() {
+    static const std::vector<std::pair<std::string, Check>> all = {
+        {"expect", expect},           {"expect_playing", expect_playing}, {"expect_one_shots", expect_one_shots},
+        {"expect_enabled", expect_enabled}, {"expect_active", expect_active}, {"expect_log", expect_log},
+        {"expect_position", expect_position}, {"expect_pref", expect_pref}};
+    return all;
+}
+
+/// until FRAMES CHECK ARGS...: runs frames one by one until the check holds, at most FRAMES of them,
+/// so that a drive reads "hold W until the truck is past the gate" rather than a tuned frame count.
+bool until(engine::ScenarioRunner& r, const Args& args, std::string& error) {
+    if (args.size() < 2) return error = "until FRAMES CHECK ARGS...", false;
+    const json limit = json::parse(args[0], nullptr, false);
+    if (!limit.is_number_integer() || limit.get<long>() < 1 || limit.get<long>() > 100000)
+        return error = "expected a frame count from 1 to 100000, not \"" + args[0] + "\"", false;
+    const auto it = std::find_if(checks().begin(), checks().end(), [&](const auto& c) { return c.first == args[1]; });
+    if (it == checks().end()) return error = "until takes a check (expect, expect_position, ...), not \"" + args[1] + "\"", false;
+    const Args rest(args.begin() + 2, args.end());
+    for (long frame = 0;; ++frame) {
+        error.clear();
+        if (it->second(r, rest, error)) return true;
+        if (error.starts_with("no scene") || error.starts_with(args[1] + " ")) return false; // a bad line, not a wait
+        if (frame == limit.get<long>()) break;
+        r.step(1);
+    }
+    return error = "still not after " + args[0] + " frames: " + error, false;
+}
+
 } // namespace
 
 void add_checks(engine::ScenarioRunner& runner) {
-    runner.set_command("expect", expect);
-    runner.set_command("expect_playing", expect_playing);
-    runner.set_command("expect_one_shots", expect_one_shots);
-    runner.set_command("expect_enabled", expect_enabled);
-    runner.set_command("expect_active", expect_active);
-    runner.set_command("expect_log", expect_log);
-    runner.set_command("expect_position", expect_position);
-    runner.set_command("expect_pref", expect_pref);
+    for (const auto& [name, check] : checks()) runner.set_command(name, check);
+    runner.set_command("until", until);
 }
 
 } // namespace playthrough

@@ -11,6 +11,9 @@
 //   expect_active @Obj yes|no         whether the object is shown (active with all its parents)
 //   expect_position @Obj x|y|z OP VALUE   a world coordinate of the object (m)
 //   expect_pref KEY OP VALUE          the stored preference (a number or a text; null when absent)
+//   until FRAMES CHECK ARGS...        runs frames one at a time until the check holds (none if it
+//                                     holds now), failing after FRAMES: drives read "hold W, until
+//                                     the truck is past the gate" instead of tuned frame counts
 // A failed check stops the script at its line, like any bad line.
 #include "engine/app/ScenarioRunner.h"
 
