@@ -26,7 +26,7 @@ constexpr float kOutlinePixels = 0.75f;      ///< how far a round mesh's outline
 constexpr float kShadowOutlineTexels = 1.5f; ///< and in the shadow map
 /// A model whose bounding sphere's radius on screen (or in the shadow map) is below this many
 /// pixels (texels) is drawn from its coarse copy, when it has one.
-constexpr float kCoarsePixels = 40.0f;
+constexpr float kCoarsePixels = 64.0f;
 
 /// The parts to draw of `node` at `pixel_radius` on screen.
 const std::vector<ModelMeshes::Drawn>& parts_at(const ModelMeshes::Node& node, float pixel_radius) {
