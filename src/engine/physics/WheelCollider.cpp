@@ -41,6 +41,7 @@ void WheelCollider::describe(TypeBuilder<WheelCollider>& t) {
     t.field("steerAngle", &WheelCollider::steer_angle);
     t.field("rollingResistance", &WheelCollider::rolling_resistance);
     t.field("motorTopSpeed", &WheelCollider::motor_top_speed);
+    t.field("motorReverseTopSpeed", &WheelCollider::motor_reverse_top_speed);
     t.field("forcePoint", &WheelCollider::force_point);
     t.hidden("rpm", &WheelCollider::rpm_);
     t.hidden("isGrounded", &WheelCollider::grounded_);
@@ -200,9 +201,10 @@ void WheelCollider::set_friction(const Frame& f, float load, float dt) {
 
 float WheelCollider::governed_torque(float v) const {
     // Only drive along the motion fades; a torque against it (braking by reversing) stays whole.
-    if (motor_top_speed <= 0.0f || motor_torque * v <= 0.0f) return motor_torque;
-    float band = tyre::kGovernorBand * motor_top_speed;
-    return motor_torque * std::clamp((motor_top_speed - std::fabs(v)) / band, 0.0f, 1.0f);
+    const float top = v < 0.0f && motor_reverse_top_speed > 0.0f ? motor_reverse_top_speed : motor_top_speed;
+    if (top <= 0.0f || motor_torque * v <= 0.0f) return motor_torque;
+    float band = tyre::kGovernorBand * top;
+    return motor_torque * std::clamp((top - std::fabs(v)) / band, 0.0f, 1.0f);
 }
 
 void WheelCollider::end_step(float dt) {

@@ -41,6 +41,8 @@ public:
     float rolling_resistance = tyre::kRollingResistance; ///< rolling loss per newton of load
     /// Speed at which the drive has faded to nothing, a governed top speed (m/s); 0: no limit.
     float motor_top_speed = 0.0f;
+    /// The same going backwards (m/s); 0: `motor_top_speed` both ways.
+    float motor_reverse_top_speed = 0.0f;
     /// Where the tyre forces act: 0 at the wheel centre, 1 where the tyre meets the ground.
     float force_point = 0.0f;
 

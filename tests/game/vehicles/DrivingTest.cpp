@@ -99,9 +99,10 @@ TEST(Driving, FullThrottleOnFlatGround) {
 
 TEST(Driving, LettingGoCoastsToAStopAndBrakingStopsShortAndStraightThenReverses) {
     // Letting go: the coasting brake on the driven wheels. S while rolling: the service brake on
-    // every axle, balanced front to rear, then reverse once stopped.
-    struct Case { const char* prefab; float from; bool brake; float within; } cases[] = {
-        {"truck", 20, false, 50}, {"truck", 20, true, 33}, {"crane_carrier", 15, false, 37}, {"crane_carrier", 15, true, 25}};
+    // every axle, balanced front to rear, then reverse once stopped, governed to a manoeuvring pace.
+    struct Case { const char* prefab; float from; bool brake; float within, reverse_top; } cases[] = {
+        {"truck", 20, false, 50, 4.5f}, {"truck", 20, true, 33, 4.5f},
+        {"crane_carrier", 15, false, 37, 3.5f}, {"crane_carrier", 15, true, 25, 3.5f}};
     for (const Case& c : cases) {
         Drive d(c.prefab);
         ASSERT_TRUE(d.throttle_to(c.from)) << c.prefab;
@@ -116,6 +117,9 @@ TEST(Driving, LettingGoCoastsToAStopAndBrakingStopsShortAndStraightThenReverses)
         if (!c.brake) continue;
         d.seconds(2);
         EXPECT_LT(d.forward_speed(), -0.5f) << c.prefab << " reverses once stopped";
+        d.seconds(10);
+        EXPECT_GT(d.forward_speed(), -c.reverse_top - 0.05f) << c.prefab << " reverses no faster than its governor";
+        EXPECT_LT(d.forward_speed(), -0.8f * c.reverse_top) << c.prefab << " reaches its reversing speed";
     }
 }
 
