@@ -7,6 +7,7 @@
 #include "engine/audio/RegisterAudio.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/runtime/GameConfig.h"
 #include "engine/runtime/SceneLoader.h"
 #include "engine/ui/UiCanvas.h"
 #include "register_all.h"
@@ -30,7 +31,9 @@ void Harness::register_game() {
     engine::AudioSettings sound;
     sound.headless = true;
     engine::register_audio(engine_, sound);
-    engine_.set_scene_factory(engine::content_scene_factory(engine::ContentDir(engine::default_content_dir())));
+    const engine::ContentDir content(engine::default_content_dir());
+    engine::register_config(engine_, content);
+    engine_.set_scene_factory(engine::content_scene_factory(content));
 }
 
 namespace {

@@ -23,7 +23,8 @@ public:
     const std::filesystem::path& temp_dir() const { return temp_; }
 
     /// Registers every component of the game, with silent sound that still keeps what would be
-    /// heard, and the content folder's scenes for loads by name (Retry, a menu's scene).
+    /// heard, the game's configuration (controls, ad units, store links) and the content folder's
+    /// scenes for loads by name (Retry, a menu's scene).
     void register_game();
 
     /// Makes the scene described by inline JSON current; false (with the error in

@@ -40,9 +40,76 @@ def manager(level, fields):
 
 
 def info(objective, help_text):
+    """The level's objective line and its help overlay. The help names keys as {Type.field} (the
+    key bound now, or the pad's control) and {keys|pad}; its paragraphs are broken into lines that
+    fit the overlay."""
     return {"prefab": "level_info", "name": "Info", "overrides": {
         "Objective": {"components": {"Text": {"text": objective}}},
-        "Help/Body": {"components": {"Text": {"text": help_text}}}}}
+        "Help/Body": {"components": {"KeyPrompt": {"format": wrap(help_text, HELP_WIDTH, HELP_FONT)}}}}}
+
+
+HELP_WIDTH, HELP_FONT = 900, 19  # the help overlay's text box (content/prefabs/level_info.json)
+ROOM = 0.85  # of a line's width, measured with the scenes' keys: the rest is kept for longer ones
+# (keys the player binds, the pad's controls)
+# A letter's advance in the UI font (DejaVu Sans), in font sizes; as the layout test estimates it.
+LOWER = [0.526, 0.545, 0.472, 0.545, 0.529, 0.302, 0.545, 0.544, 0.239, 0.239, 0.497, 0.239, 0.837,
+         0.544, 0.526, 0.545, 0.545, 0.353, 0.448, 0.337, 0.544, 0.508, 0.703, 0.508, 0.508, 0.451]
+UPPER = [0.588, 0.589, 0.600, 0.661, 0.543, 0.494, 0.666, 0.646, 0.253, 0.253, 0.563, 0.479, 0.741,
+         0.643, 0.676, 0.518, 0.676, 0.597, 0.545, 0.525, 0.629, 0.588, 0.849, 0.589, 0.525, 0.589]
+CONTROLS = {a["action"]: a for g in json.loads((CONTENT / "config.json").read_text())["controls"]["groups"]
+            for a in g["actions"]}
+
+
+def shown(token):
+    """A {...} token as it reads on the keyboard: the keys' side of a {keys|pad} choice, or an
+    action's key as the scenes bind it (a chord with its held key)."""
+    if "|" in token:
+        return token.split("|")[0]
+    a = CONTROLS.get(token)
+    if not a:
+        return "{" + token + "}"
+    return a["default"] if "with" not in a else CONTROLS[a["with"]]["default"] + " + " + a["default"]
+
+
+def text_width(text):
+    """`text` in font sizes, with its tokens as they read."""
+    out, rest = 0.0, text
+    while "{" in rest and "}" in rest[rest.index("{"):]:
+        head, _, tail = rest.partition("{")
+        token, _, rest = tail.partition("}")
+        out += text_width(head) + text_width(shown(token))
+    for c in rest:
+        out += LOWER[ord(c) - 97] if "a" <= c <= "z" else UPPER[ord(c) - 65] if "A" <= c <= "Z" else \
+            0.547 if c.isdigit() else 0.72 if c == "+" else 0.55 if ord(c) > 127 else 0.30
+    return out
+
+
+def wrap(text, width, size):
+    """`text` with each paragraph broken at spaces into lines of at most ROOM x `width` canvas
+    units in a font of `size` (never inside a {...} token)."""
+    lines = []
+    for paragraph in text.split("\n"):
+        line = ""
+        for word in words(paragraph):
+            if line and text_width(line + " " + word) * size > ROOM * width:
+                lines.append(line)
+                line = word
+            else:
+                line = line + " " + word if line else word
+        lines.append(line)
+    return "\n".join(lines)
+
+
+def words(paragraph):
+    """The paragraph's words, a {...} token with spaces in it kept whole."""
+    out, depth = [""], 0
+    for c in paragraph:
+        depth += (c == "{") - (c == "}")
+        if c == " " and depth == 0:
+            out.append("")
+        else:
+            out[-1] += c
+    return [w for w in out if w]
 
 
 def trigger(name, spot, pos, size):

@@ -20,6 +20,11 @@ TRUCK_BUTTONS = ("TruckEngine", "SecondTrailer", "SecondTrailerIcon", "Trailer2F
 HOOK_REACH = 7.0  # metres from the slewing axis to the hook with the boom at rest and the hook let go
 AXIS_BEHIND = 1.0  # metres from the carrier's origin back to the slewing axis
 STEP_HINT = [400, 548, 0]  # the crane's step hint, under the objective line and clear of the HUD column
+# The switchboard without the truck's buttons: the carrier's two and the lamp icons, on a backdrop
+# cut to them.
+SWITCHBOARD = {"CarrierEngine": [64, 676, 0], "CraneWorkOn": [176, 676, 0], "CraneWorkOff": [176, 676, 0],
+               "HeadlightsIcon": [260, 688, 0], "IndicatorIcon": [260, 658, 0]}
+BACKDROP = {"position": [145, 676, 0], "components": {"Image": {"size": [270, 80]}}}
 
 
 def names_ref(value, names):
@@ -35,10 +40,10 @@ def without(value, names):
     return value
 
 
-def rig(level, start, yaw, leave=()):
+def rig(level, start, yaw, leave=(), hint=None):
     """The carrier with its crane, cameras and controls from the crane yard, at `start` facing
     `yaw` degrees, without the yard's truck (nor the parts named in `leave`); the switchboard's
-    truck buttons hidden."""
+    truck buttons hidden; `hint` sets the step hint's fields for the level."""
     gone = TRUCK + tuple(leave)
     parts = [without(copy.deepcopy(o), gone) for o in YARD["objects"] if o["name"] in RIG and o["name"] not in leave]
     parts = [rewrite(o, set(RIG), level) for o in parts]
@@ -49,10 +54,12 @@ def rig(level, start, yaw, leave=()):
             o["position"] = list(ahead(start, yaw, -14, 10))
         if o["name"] == "Switchboard":
             o["overrides"].update({b: {"active": False} for b in TRUCK_BUTTONS})
+            o["overrides"].update({b: {"position": p} for b, p in SWITCHBOARD.items()}, Backdrop=BACKDROP)
         if o["name"] == "UI":
-            hint = next(c for c in o["children"] if c["name"] == "StepHint")
-            hint["position"] = STEP_HINT
-            hint["overrides"]["."]["components"].update(Image={"size": [780, 34]}, Text={"size": [760, 34]})
+            step = next(c for c in o["children"] if c["name"] == "StepHint")
+            step["position"] = STEP_HINT
+            step["overrides"]["."]["components"].update(Image={"size": [780, 34]}, Text={"size": [760, 34]})
+            step["overrides"]["."]["components"]["CraneStepHint"].update(hint or {})
     return parts
 
 
@@ -106,13 +113,15 @@ def button(name, pos, color, label, call, active=True):
 
 
 def crane_ui(level, loads):
-    """The hook's in-reach sign, a SLING button per load (shown while the hook is at that load)
-    and one RELEASE button for them all."""
-    slings = [button("Sling" + n, [1200, 272, 0], "#2f6f3ae6", "SLING", "@%s/%s:Props.bagla" % (level, n), False)
+    """One row under the crane panel, left of the help button: an UNSLING LOAD button for every
+    load, a SLING button per load (shown while the hook is at that load) and the hook's in-reach
+    sign beside it."""
+    slings = [button("Sling" + n, [1084, 272, 0], "#2f6f3ae6", "SLING", "@%s/%s:Props.bagla" % (level, n), False)
               for n in loads]
-    release = button("Release", [1056, 272, 0], "#8a3a2ae6", "RELEASE", ["@%s/%s:Props.kes" % (level, n) for n in loads])
-    sign = {"name": "HookIndicator", "position": [1056, 348, 0], "components": [
-        {"type": "Image", "enabled": False, "sprite": "hook", "size": [60, 60], "color": "#ffc850"}]}
+    release = button("Release", [944, 272, 0], "#8a3a2ae6", "UNSLING\nLOAD",
+                     ["@%s/%s:Props.kes" % (level, n) for n in loads])
+    sign = {"name": "HookIndicator", "position": [1184, 272, 0], "components": [
+        {"type": "Image", "enabled": False, "sprite": "hook", "size": [48, 48], "color": "#ffc850"}]}
     return {"name": "CraneUI", "children": [sign] + slings + [release]}
 
 
@@ -181,12 +190,16 @@ def water(name, centre, size, edge_yaw):
                                        kit("quay", "Edge", edge, edge_yaw + 90, [1, 1, length / 10])]}
 
 
-CRANE_KEYS = ("Start the carrier with CARRIER on the switchboard; W/S drive, A/D steer, Space brakes.\n"
-              "At the site: K (or CRANE ON) for crane work, then BEAMS OUT and LEGS DOWN for the "
-              "outriggers (or hold 1-4 / 5-8 with U). G lets the hook go.\n"
-              "X/Z slew, I/M luff the boom, LeftShift+U/N telescope, LeftControl+U/N the rope.\n"
-              "Bring the hook onto a load until SLING shows, press it (or H); lift, slew over the "
-              "zone, lower and press RELEASE (or H).")
+CRANE_KEYS = ("Start the carrier with CARRIER on the switchboard; drive with {W/S, steer with A/D|the triggers, "
+              "steer with the left stick}, {KeyController.handBrake} brakes.\n"
+              "At the site: {KeyController.onOffCrane} or CRANE ON for crane work, then hold BEAMS OUT and LEGS DOWN "
+              "for the outriggers. {KeyController.onOffHook} or RELEASE HOOK lets the hook go.\n"
+              "Slew {KeyController.rotationCraneRight} / {KeyController.rotationCraneLeft}, boom up "
+              "{KeyController.arrowDown}, down {KeyController.arrowUp}, telescope out {KeyController.arrowBack_B}, "
+              "in {KeyController.arrowForward_A}, hook down {KeyController.hookUp_A}, up {KeyController.hookDown_B}. "
+              "{KeyController.cameraCraneA_B} switches to the cabin camera; drag the view to look around.\n"
+              "Bring the hook onto a load until SLING shows and press it (or {KeyController.cargoCapture}); lift, "
+              "slew over the zone, lower and press UNSLING LOAD (or {KeyController.cargoCapture}). {Esc|Start} pauses.")
 
 
 def crane_level(name, start, yaw, loads, zones, world, objective, task, fields, parts=None):
@@ -263,7 +276,7 @@ def level06():
                        "Telescope the boom out and set both blocks down in the zone",
                        "Drive along the quay road to the pad by the container rows. The two "
                        "blocks are out of the resting boom's reach: after letting the hook go, "
-                       "telescope the boom out (LeftShift+U) for a longer reach. Lift both blocks "
+                       "telescope the boom out ({KeyController.arrowBack_B}) for a longer reach. Lift both blocks "
                        "into the zone; its beacon goes out when the zone is full.", rewards(6))
 
 
@@ -320,10 +333,10 @@ def hauler(level, truck, trailer):
         if o["name"] == "Trailer":
             o["position"] = trailer
         if o["name"] == "Views":
-            for view, x in zip(o["children"], (420, 575)):
-                view["position"] = [x, 676, 0]
+            for view, x in zip(o["children"], (370, 530)):
+                view["position"] = [x, 676, 0]  # right of the switchboard
         if o["name"] == "VehicleControls":
-            o["overrides"]["FuelGauge"] = {"position": [885, 515, 0]}  # under the HUD column
+            o["overrides"]["FuelGauge"] = {"position": [860, 60, 0]}  # between the hand brake and the pedals
     return parts
 
 
@@ -345,7 +358,9 @@ def level11():
     name, at, yaw = "Level11", [0, 0, 0], 0
     site = Site(at, yaw)
     deck = site.at(90)
-    parts = rig(name, at, yaw, leave=("OutsideCamera", "CabinCamera"))
+    first = {"atSite": True, "firstDone": "@%s/Trailer/LoadBay" % name,
+             "firstHint": "Back the truck under the trailer with {S|the left trigger}; it couples when they meet"}
+    parts = rig(name, at, yaw, leave=("OutsideCamera", "CabinCamera"), hint=first)
     ui = next(o for o in parts if o["name"] == "UI")
     next(c for c in ui["children"] if c["name"] == "DrivingControls")["active"] = False  # the carrier stays put
     parts += hauler(name, ahead(deck, 0, 14 + PUSHED, 0.05), ahead(deck, 0, PUSHED, 0.05))
@@ -362,8 +377,8 @@ def level11():
              trees("Trees", [[x, 0, z] for x, z in ((-40, -40), (-44, 20), (-30, 50), (54, 10), (48, 50), (50, -50))])]
     return crane_level(name, at, yaw, loads, zones, world,
                        "Couple the late trailer, then lift the block onto its deck",
-                       "The trailer is brought up behind the truck. Back the truck under it (S or "
-                       "the arrow down) until they couple: the load bay on its deck lights up. "
+                       "The trailer is brought up behind the truck. Back the truck under it ({S or "
+                       "the down arrow|the left trigger}) until they couple: the load bay on its deck lights up. "
                        "Then start the carrier, switch crane work on, set the outriggers, let the "
                        "hook go and lift the block onto the trailer's deck. TRUCK VIEW and CRANE "
                        "VIEW choose what the camera follows.",

@@ -2,11 +2,14 @@
 little fuel, a fuel station on the way, and a bay at the far end (a parking finish)."""
 from common import (apron, bay, bounds, building, container, fence_line, ground, group, info, kerb, kit, lamp,
                     manager, pad, road, tank, tree)
-from parking import DRIVE_KEYS, PARK, STARS, rewards
+from parking import PARK, STARS, rewards
 
-FUEL = ("Fuel: the gauge under the controls shows the tank. Drive in under the station's canopy: "
+FUEL = ("Fuel: the gauge at the top left shows the tank. Drive in under the station's canopy: "
         "its menu sells 25, 75 or 100 fuel for 100, 150 or 200. An empty tank stops the engine; "
-        "WATCH A CLIP refuels 50 for free. E starts the engine again.")
+        "WATCH A CLIP refuels 50 for free. ENGINE starts it again.")
+# The kit truck's own keys (its hand brake and engine keys are not on the controls page).
+KIT_DRIVE_KEYS = ("Drive with {W/S or the up and down arrows, steer with A/D|the triggers, steer with the left "
+                  "stick}; Space or HAND BRAKE holds the hand brake. {Esc|Start} pauses.")
 # The kit truck's outline in its own frame: bumper and chassis end; cab and chassis half widths.
 KIT_TRUCK = dict(front=3.45, rear=-3.6, sides=(1.225, 0.55))
 
@@ -73,7 +76,7 @@ def level07():
         drive_manager(name, 7),
         {"prefab": "vehicle_controls", "name": "Controls"},
         info("Fill up at the fuel station, then park at the depot",
-             DRIVE_KEYS + "\n\nThe tank is nearly empty. Pull into the fuel station on the right, "
+             KIT_DRIVE_KEYS + "\n\nThe tank is nearly empty. Pull into the fuel station on the right, "
              "stop under the canopy and buy fuel, then drive on up the road to the depot and stop "
              "on the white bay. " + PARK + "\n\n" + FUEL + "\n\n" + STARS)]}
 
@@ -112,7 +115,7 @@ def level12():
         drive_manager(name, 12),
         {"prefab": "vehicle_controls", "name": "Controls"},
         info("Haul the pipes to the site; refuel at the station on the way",
-             DRIVE_KEYS + "\n\nThe tank is low and the road is long. Pull into the fuel station on "
+             KIT_DRIVE_KEYS + "\n\nThe tank is low and the road is long. Pull into the fuel station on "
              "the left with the trailer behind you, stop under the canopy and buy fuel, then drive "
              "on to the building site and stop with the truck and trailer on the white bay. " + PARK +
              "\n\n" + FUEL + "\n\n" + STARS)]}

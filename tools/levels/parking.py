@@ -6,7 +6,9 @@ import math
 from common import (bay, bounds, building, cones, container, coupled_trailer, fence_line, ground, group, info,
                     kerb, kit, lamp, manager, pad, apron, road, tank, tree, truck)
 
-DRIVE_KEYS = "Drive: W/S or the arrow keys, A/D to steer, Space hand brake, B horn. Esc pauses."
+DRIVE_KEYS = ("Drive with {W/S or the up and down arrows, steer with A/D|the triggers, steer with the left stick}, "
+              "{KeyController.handBrake} hand brake, {KeyController.beepSound} horn, {KeyController.headlinghts} "
+              "headlights. The on-screen pedals and arrows drive too. {Esc|Start} pauses.")
 STARS = ("No collision earns three stars, one collision two, two one; the fourth collision loses "
          "the level.")
 PARK = "Stand still for four seconds while the count runs 3, 2, 1, 0."
@@ -110,7 +112,7 @@ def level02():
 # Follow cameras of the rig: behind and above, looking ahead; or over the cab looking back along the
 # trailer, for a level driven in reverse.
 AHEAD = ([-5, 8.5, -17], [21, 14, 0])
-BACK = ([2.5, 11, 8], [34, 188, 0])
+BACK = ([2.5, 9, 16], [24, 188, 0])
 
 
 def rig(name, pos, yaw=0, camera=AHEAD):
@@ -225,7 +227,7 @@ def level10():
         level_manager(name, 10, limit=(1, 30)),
         {"prefab": "driving_controls", "name": "Controls"},
         info("Reverse the trailer into the bay by the warehouse",
-             DRIVE_KEYS + "\n\nBack the rig straight down between the containers: S reverses. "
+             DRIVE_KEYS + "\n\nBack the rig straight down between the containers: {S|the left trigger} reverses. "
              "Steer the other way to the one the trailer should go, and only a little. Stop with "
              "the truck and trailer on the white bay. " + PARK + "\n\n" + STARS +
              " The clock at the top counts down: at 00:00 the level is lost.")]}

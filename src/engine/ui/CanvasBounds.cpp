@@ -20,10 +20,14 @@ template <class Element> void add_shown(const SceneObject& object, std::optional
     }
 }
 
-void add_subtree(const SceneObject& object, std::optional<CanvasBox>& box) {
-    if (!object.active_self()) return;
+void add_own(const SceneObject& object, std::optional<CanvasBox>& box) {
     add_shown<Image>(object, box);
     add_shown<Text>(object, box);
+}
+
+void add_subtree(const SceneObject& object, std::optional<CanvasBox>& box) {
+    if (!object.active_self()) return;
+    add_own(object, box);
     for (const Node* child : object.node().children()) add_subtree(child->object(), box);
 }
 
@@ -41,6 +45,12 @@ bool CanvasBox::overlaps(const CanvasBox& other) const {
 std::optional<CanvasBox> canvas_bounds(const SceneObject& object) {
     std::optional<CanvasBox> box;
     add_subtree(object, box);
+    return box;
+}
+
+std::optional<CanvasBox> own_canvas_bounds(const SceneObject& object) {
+    std::optional<CanvasBox> box;
+    add_own(object, box);
     return box;
 }
 

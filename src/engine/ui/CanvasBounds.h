@@ -23,5 +23,7 @@ struct CanvasBox {
 /// What `object` and its active children show (enabled images and texts); nothing: no box. An
 /// inactive object shows nothing.
 std::optional<CanvasBox> canvas_bounds(const SceneObject& object);
+/// What `object` itself shows, its children left out.
+std::optional<CanvasBox> own_canvas_bounds(const SceneObject& object);
 
 } // namespace engine

@@ -19,6 +19,11 @@ void KeyPrompt::update() {
     if (const bool pad = input().pad_in_use(); static_cast<int>(pad) != shown_) write(pad);
 }
 
+void KeyPrompt::show(std::string new_format) {
+    format = std::move(new_format);
+    write(input().pad_in_use());
+}
+
 void KeyPrompt::write(bool pad) {
     shown_ = pad ? 1 : 0;
     if (engine::Text* t = text.get()) t->text = line(pad);

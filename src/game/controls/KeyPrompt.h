@@ -28,6 +28,8 @@ public:
 
     /// `format` as it reads for the keyboard (pad false) or the pad.
     std::string line(bool pad) const;
+    /// Takes `new_format` and writes it at once, for the device in use.
+    void show(std::string new_format);
 
     static void describe(engine::TypeBuilder<KeyPrompt>& t);
 

@@ -1,6 +1,7 @@
 #include "game/crane/CraneStepHint.h"
 
 #include "engine/physics/RigidBody.h"
+#include "game/controls/KeyPrompt.h"
 #include "game/crane/CraneController.h"
 #include "game/vehicles/CarControllerCrane.h"
 #include "game/vehicles/CarControllerTruck.h"
@@ -11,16 +12,20 @@ namespace {
 
 constexpr float kSetTolerance = 0.02f; // an outrigger part this close to its end counts as set, m
 
-// One line per step, in the order of CraneStepHint::Step.
+// One line per step after the level's own, in the order of CraneStepHint::Step; {Type.field}
+// names the key bound to that action, {keys|pad} reads by the device in use.
 constexpr const char* kHints[] = {
     "Press CARRIER to start the crane carrier, or TRUCK to drive the truck",
     "Press CARRIER to start the crane carrier, then drive it to the site",
-    "Drive with W A S D; back up to the trailer and press J to couple",
-    "Drive to the site, then press K or CRANE ON for crane work",
+    "Press CARRIER to start the crane carrier",
+    "Drive with {W A S D|the triggers and the left stick}; back up to the trailer and press "
+    "{KeyController.joinTrailer} to couple",
+    "Drive to the site, then press {KeyController.onOffCrane} or CRANE ON for crane work",
+    "Press {KeyController.onOffCrane} or CRANE ON for crane work",
     "Set the outriggers: hold BEAMS OUT, then LEGS DOWN",
     "Lower, retract and slew the boom back over the hook to release it",
-    "Release the hook with G or RELEASE",
-    "Slew Z/X, boom I/M, telescope Shift+U/N, rope Ctrl+U/N; G stows at 0 0 0",
+    "Release the hook with {KeyController.onOffHook} or RELEASE",
+    "Bring the hook onto a load and press SLING or {KeyController.cargoCapture}; ? lists every control",
 };
 
 bool at(const engine::Weak<engine::Node>& part, engine::vec3 end) {
@@ -30,25 +35,27 @@ bool at(const engine::Weak<engine::Node>& part, engine::vec3 end) {
 } // namespace
 
 void CraneStepHint::late_update() {
-    Step now = step();
-    if (now == shown_) return;
+    const Step now = step();
+    if (now == shown_ || !keyPrompt) return;
     shown_ = now;
-    hintText->text = kHints[static_cast<int>(now)];
+    keyPrompt->show(now == Step::First ? firstHint : kHints[static_cast<int>(now) - 1]);
 }
 
 CraneStepHint::Step CraneStepHint::step() const {
+    if (firstDone && !firstDone->active()) return Step::First;
     const vehicles::CarControllerTruck* truck = carControllerTruck.get();
     if (truck && truck->enabled()) return Step::DriveTruck;
     const vehicles::CarControllerCrane* carrier = carControllerCrane.get();
     const CraneController* crane = craneControllerScript.get();
-    if (!carrier || !carrier->enabled() || !crane) return truck ? Step::StartEngine : Step::StartCarrier;
-    return crane_step(*crane);
+    if (carrier && carrier->enabled() && crane) return crane_step(*crane);
+    if (truck) return Step::StartEngine;
+    return atSite ? Step::StartCarrierHere : Step::StartCarrier;
 }
 
 CraneStepHint::Step CraneStepHint::crane_step(const CraneController& crane) const {
     const auto* hook = crane.hook ? crane.hook->get_component<engine::RigidBody>() : nullptr;
     if (hook && !hook->is_kinematic()) return Step::WorkCrane;
-    if (!crane.onOffCrane_Bool) return Step::CraneWorkOn;
+    if (!crane.onOffCrane_Bool) return atSite ? Step::CraneWorkHere : Step::CraneWorkOn;
     if (!outriggers_set(crane)) return Step::Outriggers;
     return crane.rope_hangs_from_head() ? Step::ReleaseHook : Step::MoveBoomBack;
 }
@@ -60,10 +67,13 @@ bool CraneStepHint::outriggers_set(const CraneController& c) {
 }
 
 void CraneStepHint::describe(engine::TypeBuilder<CraneStepHint>& t) {
-    t.required("hintText", &CraneStepHint::hintText);
+    t.required("keyPrompt", &CraneStepHint::keyPrompt);
     t.field("craneControllerScript", &CraneStepHint::craneControllerScript);
     t.field("carControllerCrane", &CraneStepHint::carControllerCrane);
     t.field("carControllerTruck", &CraneStepHint::carControllerTruck);
+    t.field("atSite", &CraneStepHint::atSite);
+    t.field("firstHint", &CraneStepHint::firstHint);
+    t.field("firstDone", &CraneStepHint::firstDone);
 }
 
 } // namespace game::crane

@@ -1,28 +1,16 @@
 // The crane yard's screen at three window shapes (16:9, 16:10, 4:3): no two pieces of UI overlap,
-// each lies inside the window, and the vehicle the player controls is in view, clear of them all.
+// each lies inside the window, every text fits its box, and the vehicle the player controls is in
+// view, clear of them all.
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "common/Harness.h"
 #include "engine/core/Scene.h"
-#include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/ui/CanvasBounds.h"
-#include "engine/ui/CanvasSpace.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiCanvas.h"
+#include "game/crane/ScreenLayout.h"
 
 namespace {
-
-using engine::CanvasBox;
-using engine::vec2;
-
-struct Piece {
-    std::string name;
-    CanvasBox box; ///< window pixels, y up from the bottom-left
-};
 
 struct Screen {
     testing_support::Harness h;
@@ -37,64 +25,14 @@ struct Screen {
         h.click(path);
         h.step(59);
     }
-    /// Each piece of UI shown now: the panels whole, the switchboard's buttons and icons and the
-    /// driving controls one by one (the switchboard's backdrop lies under its own buttons).
-    std::vector<Piece> pieces(glm::ivec2 window) {
-        std::vector<std::string> paths = {"UI/CranePanel", "UI/CraneControls", "UI/StepHint", "Switchboard/Trailer2Frame",
-                                          "Switchboard/CouplingHint"};
-        for (const engine::Node* c : object("UI/DrivingControls").node().children()) paths.push_back("UI/DrivingControls/" + c->object().name());
-        for (const engine::Node* c : object("Switchboard").node().children())
-            if (c->object().name() != "Trailer2Frame" && c->object().name() != "CouplingHint" && c->object().name() != "Backdrop")
-                paths.push_back("Switchboard/" + c->object().name());
-        std::vector<Piece> out;
-        engine::CanvasView view = engine::CanvasView::fit(window);
-        for (const std::string& path : paths)
-            if (auto box = engine::canvas_bounds(object(path))) out.push_back({path, to_window(*box, view, window)});
-        return out;
-    }
-    static CanvasBox to_window(const CanvasBox& b, const engine::CanvasView& view, glm::ivec2 window) {
-        vec2 lo = view.to_window(b.min), hi = view.to_window(b.max); // y down
-        return {{lo.x, window.y - lo.y}, {hi.x, window.y - hi.y}};
-    }
-    /// Where the vehicle's parts sit in the outside camera's picture, window pixels, y up.
-    CanvasBox vehicle(const std::string& root, glm::ivec2 window) {
-        const auto* camera = object("OutsideCamera").get_component<engine::Camera>();
-        engine::mat4 clip = camera->projection_matrix(float(window.x) / window.y) * camera->view_matrix();
-        const engine::Node& vehicle = object(root).node();
-        std::optional<CanvasBox> box;
-        for (const engine::MeshRenderer* mesh : h.scene().components_of<engine::MeshRenderer>()) {
-            if (!mesh->active_and_enabled() || !under(mesh->node(), vehicle)) continue;
-            engine::vec4 p = clip * engine::vec4(mesh->node().position(), 1.0f);
-            vec2 px = (vec2(p) / p.w * 0.5f + 0.5f) * vec2(window);
-            if (!box) box = CanvasBox{px, px};
-            box->add(px);
-        }
-        EXPECT_TRUE(box) << root;
-        return box.value_or(CanvasBox{});
-    }
-    static bool under(const engine::Node& n, const engine::Node& root) {
-        for (const engine::Node* p = &n; p; p = p->parent())
-            if (p == &root) return true;
-        return false;
-    }
 };
 
 void expect_laid_out(Screen& s, const char* vehicle, const char* state) {
-    for (glm::ivec2 window : {glm::ivec2(1280, 720), glm::ivec2(1440, 900), glm::ivec2(1024, 768)}) {
-        std::string at = std::string(state) + " at " + std::to_string(window.x) + "x" + std::to_string(window.y) + ": ";
-        std::vector<Piece> pieces = s.pieces(window);
-        CanvasBox car = s.vehicle(vehicle, window);
-        CanvasBox frame{{0, 0}, vec2(window)};
-        EXPECT_TRUE(frame.overlaps(car) && car.min.x >= 0 && car.max.x <= window.x && car.min.y >= 0 && car.max.y <= window.y)
-            << at << vehicle << " out of the picture";
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            const CanvasBox& b = pieces[i].box;
-            EXPECT_TRUE(b.min.x >= -0.5f && b.min.y >= -0.5f && b.max.x <= window.x + 0.5f && b.max.y <= window.y + 0.5f)
-                << at << pieces[i].name << " leaves the window";
-            EXPECT_FALSE(b.overlaps(car)) << at << pieces[i].name << " covers the " << vehicle;
-            for (std::size_t j = i + 1; j < pieces.size(); ++j)
-                EXPECT_FALSE(b.overlaps(pieces[j].box)) << at << pieces[i].name << " overlaps " << pieces[j].name;
-        }
+    screen_test::expect_texts_fit(s.h.scene(), std::string(state) + ": ");
+    for (glm::ivec2 window : screen_test::kWindows) {
+        const std::string at = std::string(state) + " at " + screen_test::window_name(window) + ": ";
+        screen_test::expect_laid_out(screen_test::shown_pieces(s.h.scene(), window),
+                                     screen_test::in_picture(s.h.scene(), s.object(vehicle), window), window, at);
     }
 }
 
@@ -139,7 +77,7 @@ TEST(CraneYardScreen, TheHintLineNamesTheNextStep) {
     hold("SlewLeft", 60);
     s.h.tap(engine::KeyCode::G);
     s.h.step();
-    EXPECT_EQ(hint(), "Slew Z/X, boom I/M, telescope Shift+U/N, rope Ctrl+U/N; G stows at 0 0 0");
+    EXPECT_EQ(hint(), "Bring the hook onto a load and press SLING or H; ? lists every control");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "common/Harness.h"
 #include "engine/core/Scene.h"
+#include "engine/prefs/Prefs.h"
 #include "kits/driving/AxisButton.h"
 #include "kits/driving/KeyButton.h"
 
@@ -100,6 +101,28 @@ TEST(KeyButton, ActsLikeItsKey) {
     p.horn->release();
     p.h.step();
     EXPECT_TRUE(in.pressed(KeyCode::B));
+}
+
+// A button for a rebindable action presses the player's key for it; without one, or with a
+// stored name that is no key, the button's own.
+TEST(KeyButton, PressesTheKeyThePlayerBoundToItsAction) {
+    const struct {
+        const char* stored; // the controls store's entry for the action; nullptr: none
+        KeyCode pressed;
+    } cases[] = {{"P", KeyCode::P}, {nullptr, KeyCode::B}, {"NoSuchKey", KeyCode::B}};
+    for (const auto& c : cases) {
+        Panel p;
+        if (c.stored) p.h.engine().controls().set_string("KeyController.beepSound", c.stored);
+        p.horn->binding = "KeyController.beepSound";
+        p.horn->press();
+        p.h.step();
+        EXPECT_TRUE(p.h.input().held(c.pressed)) << (c.stored ? c.stored : "none");
+        EXPECT_EQ(p.h.input().held(KeyCode::B), c.pressed == KeyCode::B);
+        p.h.engine().controls().set_string("KeyController.beepSound", "Q"); // changed while held
+        p.horn->release();
+        p.h.step();
+        EXPECT_FALSE(p.h.input().held(c.pressed)) << "the key it put down comes up";
+    }
 }
 
 TEST(KeyButton, SwitchedOffWhileHeldLetsItsKeyUp) {

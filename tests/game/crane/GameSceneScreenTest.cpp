@@ -1,0 +1,114 @@
+// The game scene's screen on every level, at three window shapes (16:9, 16:10, 4:3): at the start
+// and again with what the level shows once work is under way, no two pieces of UI overlap (a
+// piece may lie on its own panel), each lies inside the window, and the vehicle the player starts
+// with is in view, clear of them all. And the hint line of each crane level names its first step.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/Harness.h"
+#include "game/crane/ScreenLayout.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/cargo/Props.h"
+#include "game/progress/FuelStation.h"
+#include "game/progress/ParkingManager.h"
+#include "game/progress/PrefKeys.h"
+
+namespace {
+
+constexpr int kLevels = 15;
+
+struct Level {
+    testing_support::Harness h;
+    std::string root; ///< "Level07"
+    explicit Level(int index) : root(index < 9 ? "Level0" + std::to_string(index + 1) : "Level" + std::to_string(index + 1)) {
+        h.register_game();
+        game::progress::keys::TruckLevelID.write(h.engine().prefs(), index);
+        EXPECT_TRUE(h.load("oyun")) << h.load_error();
+        h.step(5);
+    }
+    engine::SceneObject* find(const std::string& path) {
+        for (const auto& o : h.scene().objects())
+            if (o->path() == root + "/" + path) return o.get();
+        return nullptr;
+    }
+    /// The truck where the level has one (it is what the player drives first), else the carrier.
+    const engine::SceneObject& vehicle() {
+        engine::SceneObject* v = find("Truck");
+        return v ? *v : h.object(root + "/Carrier");
+    }
+    /// What shows while the level is played: the carrier running at crane work, a load's sling
+    /// button and the hook's sign (as when the hook reaches it; the loads share one place), the
+    /// fuel station's menu and panels and the parking count (as in the bay).
+    void at_work() {
+        if (find("Carrier")) {
+            h.click(root + "/Switchboard/CarrierEngine");
+            h.step(59);
+            h.tap(engine::KeyCode::K);
+            h.step(30);
+        }
+        for (const auto* props : h.scene().components_of<game::cargo::Props>())
+            if (props->butonac && props->imageHook) {
+                props->butonac->set_active(true);
+                props->imageHook->set_enabled(true);
+                break;
+            }
+        for (const auto* station : h.scene().components_of<game::progress::FuelStation>())
+            for (const auto& panel : {station->fuelmenu, station->bakiye, station->bitti})
+                if (panel) panel->set_active(true);
+        for (const auto* manager : h.scene().components_of<game::progress::ParkingManager>())
+            if (manager->ParkRenderer && manager->TimerCountMen) manager->TimerCountMen->set_active(true);
+        h.step();
+    }
+    void expect_laid_out(const std::string& state, bool vehicle_clear = true) {
+        screen_test::expect_texts_fit(h.scene(), root + " " + state + ": ");
+        for (glm::ivec2 window : screen_test::kWindows) {
+            const std::string at = root + " " + state + " at " + screen_test::window_name(window) + ": ";
+            std::optional<engine::CanvasBox> car;
+            if (vehicle_clear) car = screen_test::in_picture(h.scene(), vehicle(), window);
+            screen_test::expect_laid_out(screen_test::shown_pieces(h.scene(), window), car, window, at);
+        }
+    }
+};
+
+TEST(GameSceneScreen, NothingOverlapsOnAnyLevelAndTheVehicleIsInView) {
+    for (int index = 0; index < kLevels; ++index) {
+        Level level(index);
+        level.expect_laid_out("at the start");
+        level.at_work();
+        level.expect_laid_out("at work", false);
+    }
+}
+
+// F1 shows the level's help over the screen: every line of it fits, with the keys named.
+TEST(GameSceneScreen, EachLevelsHelpFitsItsOverlay) {
+    for (int index = 0; index < kLevels; ++index) {
+        Level level(index);
+        level.h.tap(engine::KeyCode::F1);
+        level.h.step();
+        const engine::SceneObject& help = level.h.object(level.root + "/Info/Help");
+        ASSERT_TRUE(help.active()) << level.root;
+        screen_test::expect_texts_fit(level.h.scene(), level.root + " help: ");
+        const std::string& body = level.h.object(level.root + "/Info/Help/Body").get_component<engine::Text>()->text;
+        EXPECT_EQ(body.find('{'), std::string::npos) << level.root << ": " << body;
+    }
+}
+
+// Each crane level's hint names what the player does first there.
+TEST(GameSceneScreen, TheHintLineFollowsTheLevel) {
+    const struct {
+        int index;
+        const char* hint;
+    } cases[] = {
+        {2, "Press CARRIER to start the crane carrier, then drive it to the site"},
+        {10, "Back the truck under the trailer with S; it couples when they meet"},
+    };
+    for (const auto& c : cases) {
+        Level level(c.index);
+        EXPECT_EQ(level.h.object(level.root + "/UI/StepHint").get_component<engine::Text>()->text, c.hint) << level.root;
+    }
+}
+
+} // namespace

@@ -1,0 +1,37 @@
+// The other scenes' screens as they open, at three window shapes (16:9, 16:10, 4:3): no two pieces
+// of UI overlap (a piece may lie on its own panel), each lies inside the window, every text fits
+// its box, and the machine the scene is played with is in view, clear of them all.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/Harness.h"
+#include "engine/core/Scene.h"
+#include "game/crane/ScreenLayout.h"
+
+namespace {
+
+TEST(SceneScreens, NothingOverlapsAndTheMachineIsInView) {
+    const struct {
+        const char* scene;
+        const char* vehicle; // nullptr: a menu, with nothing to drive
+    } cases[] = {
+        {"cargo_yard", "Truck"}, {"drive_yard", "Truck"}, {"telescope_yard", "Telehandler"},
+        {"loader_yard", "Loader"}, {"dump_yard", "DumpTruck"}, {"levels", nullptr},
+    };
+    for (const auto& c : cases) {
+        testing_support::Harness h;
+        h.register_game();
+        ASSERT_TRUE(h.load(c.scene)) << h.load_error();
+        h.step(5);
+        screen_test::expect_texts_fit(h.scene(), std::string(c.scene) + ": ");
+        for (glm::ivec2 window : screen_test::kWindows) {
+            const std::string at = std::string(c.scene) + " at " + screen_test::window_name(window) + ": ";
+            std::optional<engine::CanvasBox> vehicle;
+            if (c.vehicle) vehicle = screen_test::in_picture(h.scene(), h.object(c.vehicle), window);
+            screen_test::expect_laid_out(screen_test::shown_pieces(h.scene(), window), vehicle, window, at);
+        }
+    }
+}
+
+} // namespace
