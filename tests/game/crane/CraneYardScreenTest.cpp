@@ -7,6 +7,7 @@
 
 #include "common/Harness.h"
 #include "engine/core/Scene.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/crane/ScreenLayout.h"
 
@@ -14,8 +15,10 @@ namespace {
 
 struct Screen {
     testing_support::Harness h;
-    Screen() {
+    /// `crane_key`: the player's key for crane work on / off ("": the scenes' own).
+    explicit Screen(const char* crane_key = "") {
         h.register_game();
+        if (*crane_key) h.engine().controls().set_string("KeyController.onOffCrane", crane_key);
         EXPECT_TRUE(h.load("crane_yard")) << h.load_error();
         h.step();
     }
@@ -80,5 +83,15 @@ TEST(CraneYardScreen, TheHintLineNamesTheNextStep) {
     EXPECT_EQ(hint(), "Bring the hook onto a load and press SLING or H; ? lists every control");
 }
 
-} // namespace
+// The hint names the key the player bound, which is the key that works.
+TEST(CraneYardScreen, TheHintLineNamesThePlayersKeys) {
+    Screen s("P");
+    s.click("Switchboard/CarrierEngine");
+    EXPECT_EQ(s.object("UI/StepHint").get_component<engine::Text>()->text,
+              "Drive to the site, then press P or CRANE ON for crane work");
+    s.h.tap(engine::KeyCode::P);
+    s.h.step();
+    EXPECT_EQ(s.object("UI/StepHint").get_component<engine::Text>()->text, "Set the outriggers: hold BEAMS OUT, then LEGS DOWN");
+}
 
+} // namespace

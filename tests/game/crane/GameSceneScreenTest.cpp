@@ -1,7 +1,8 @@
 // The game scene's screen on every level, at three window shapes (16:9, 16:10, 4:3): at the start
 // and again with what the level shows once work is under way, no two pieces of UI overlap (a
-// piece may lie on its own panel), each lies inside the window, and the vehicle the player starts
-// with is in view, clear of them all. And the hint line of each crane level names its first step.
+// piece may lie on its own panel), each lies inside the window, every text fits its box, and the
+// vehicle the player starts with is in view, clear of them all. Each crane level's hint line names
+// its first step and follows the player on; every level's help fits its overlay.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -71,44 +72,54 @@ struct Level {
             screen_test::expect_laid_out(screen_test::shown_pieces(h.scene(), window), car, window, at);
         }
     }
+    /// The hint line's text; "" in a level without one.
+    std::string hint() {
+        const engine::SceneObject* line = find("UI/StepHint");
+        return line ? line->get_component<engine::Text>()->text : "";
+    }
+    /// F1 shows the level's help over the screen: every line of it fits, with the keys named.
+    void expect_help_fits() {
+        h.tap(engine::KeyCode::F1);
+        h.step();
+        ASSERT_TRUE(h.object(root + "/Info/Help").active()) << root;
+        screen_test::expect_texts_fit(h.scene(), root + " help: ");
+        const std::string& body = h.object(root + "/Info/Help/Body").get_component<engine::Text>()->text;
+        EXPECT_EQ(body.find('{'), std::string::npos) << root << ": " << body;
+    }
+
+    /// What the hint line says first: a crane level's carrier has to be started and driven to the
+    /// site, except in level 11, whose truck couples the late trailer first.
+    std::string first_hint() {
+        if (root == "Level11") return "Back the truck under the trailer with S; it couples when they meet";
+        return find("Carrier") ? "Press CARRIER to start the crane carrier, then drive it to the site" : "";
+    }
 };
 
-TEST(GameSceneScreen, NothingOverlapsOnAnyLevelAndTheVehicleIsInView) {
+TEST(GameSceneScreen, EveryLevelIsLaidOutSaysWhatToDoFirstAndHasHelpThatFits) {
     for (int index = 0; index < kLevels; ++index) {
         Level level(index);
         level.expect_laid_out("at the start");
+        EXPECT_EQ(level.hint(), level.first_hint()) << level.root;
         level.at_work();
         level.expect_laid_out("at work", false);
+        level.expect_help_fits();
     }
 }
 
-// F1 shows the level's help over the screen: every line of it fits, with the keys named.
-TEST(GameSceneScreen, EachLevelsHelpFitsItsOverlay) {
-    for (int index = 0; index < kLevels; ++index) {
-        Level level(index);
-        level.h.tap(engine::KeyCode::F1);
-        level.h.step();
-        const engine::SceneObject& help = level.h.object(level.root + "/Info/Help");
-        ASSERT_TRUE(help.active()) << level.root;
-        screen_test::expect_texts_fit(level.h.scene(), level.root + " help: ");
-        const std::string& body = level.h.object(level.root + "/Info/Help/Body").get_component<engine::Text>()->text;
-        EXPECT_EQ(body.find('{'), std::string::npos) << level.root << ": " << body;
-    }
-}
-
-// Each crane level's hint names what the player does first there.
-TEST(GameSceneScreen, TheHintLineFollowsTheLevel) {
-    const struct {
-        int index;
-        const char* hint;
-    } cases[] = {
-        {2, "Press CARRIER to start the crane carrier, then drive it to the site"},
-        {10, "Back the truck under the trailer with S; it couples when they meet"},
-    };
-    for (const auto& c : cases) {
-        Level level(c.index);
-        EXPECT_EQ(level.h.object(level.root + "/UI/StepHint").get_component<engine::Text>()->text, c.hint) << level.root;
-    }
+// Level 11's carrier stands at the site: once the truck has backed under the late trailer and
+// coupled, the hint moves on to the carrier and crane work, with no drive to the site.
+TEST(GameSceneScreen, LevelElevensHintMovesOnOnceTheTrailerIsCoupled) {
+    Level level(10);
+    const engine::SceneObject& bay = level.h.object(level.root + "/Trailer/LoadBay");
+    level.h.hold(engine::KeyCode::S);
+    for (int frame = 0; frame < 900 && !bay.active(); ++frame) level.h.step();
+    level.h.release(engine::KeyCode::S);
+    level.h.step(60);
+    ASSERT_TRUE(bay.active()) << "the truck did not couple";
+    EXPECT_EQ(level.hint(), "Press CARRIER to start the crane carrier");
+    level.h.click(level.root + "/Switchboard/CarrierEngine");
+    level.h.step(60);
+    EXPECT_EQ(level.hint(), "Press K or CRANE ON for crane work");
 }
 
 } // namespace
