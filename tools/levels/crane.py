@@ -20,6 +20,8 @@ TRUCK_BUTTONS = ("TruckEngine", "SecondTrailer", "SecondTrailerIcon", "Trailer2F
 HOOK_REACH = 7.0  # metres from the slewing axis to the hook with the boom at rest and the hook let go
 AXIS_BEHIND = 1.0  # metres from the carrier's origin back to the slewing axis
 STEP_HINT = [400, 548, 0]  # the crane's step hint, under the objective line and clear of the HUD column
+# The hint once the hook hangs free in a level: the loads are the task.
+WORK_HINT = {"workHint": "Bring the hook onto a load and press SLING or {KeyController.cargoCapture}; ? shows every key"}
 # The switchboard without the truck's buttons: the carrier's two and the lamp icons, on a backdrop
 # cut to them.
 SWITCHBOARD = {"CarrierEngine": [64, 676, 0], "CraneWorkOn": [176, 676, 0], "CraneWorkOff": [176, 676, 0],
@@ -59,7 +61,7 @@ def rig(level, start, yaw, leave=(), hint=None):
             step = next(c for c in o["children"] if c["name"] == "StepHint")
             step["position"] = STEP_HINT
             step["overrides"]["."]["components"].update(Image={"size": [780, 34]}, Text={"size": [760, 34]})
-            step["overrides"]["."]["components"]["CraneStepHint"].update(hint or {})
+            step["overrides"]["."]["components"]["CraneStepHint"].update(WORK_HINT, **(hint or {}))
     return parts
 
 

@@ -25,7 +25,8 @@ constexpr const char* kHints[] = {
     "Set the outriggers: hold BEAMS OUT, then LEGS DOWN",
     "Lower, retract and slew the boom back over the hook to release it",
     "Release the hook with {KeyController.onOffHook} or RELEASE",
-    "Bring the hook onto a load and press SLING or {KeyController.cargoCapture}; ? lists every control",
+    "Slew {KeyController.rotationCraneRight}/{KeyController.rotationCraneLeft}, boom {KeyController.arrowDown}/"
+    "{KeyController.arrowUp}, telescope and rope on the panel; {KeyController.onOffHook} stows at 0 0 0",
 };
 
 bool at(const engine::Weak<engine::Node>& part, engine::vec3 end) {
@@ -38,7 +39,9 @@ void CraneStepHint::late_update() {
     const Step now = step();
     if (now == shown_ || !keyPrompt) return;
     shown_ = now;
-    keyPrompt->show(now == Step::First ? firstHint : kHints[static_cast<int>(now) - 1]);
+    if (now == Step::First) keyPrompt->show(firstHint);
+    else if (now == Step::WorkCrane && !workHint.empty()) keyPrompt->show(workHint);
+    else keyPrompt->show(kHints[static_cast<int>(now) - 1]);
 }
 
 CraneStepHint::Step CraneStepHint::step() const {
@@ -74,6 +77,7 @@ void CraneStepHint::describe(engine::TypeBuilder<CraneStepHint>& t) {
     t.field("atSite", &CraneStepHint::atSite);
     t.field("firstHint", &CraneStepHint::firstHint);
     t.field("firstDone", &CraneStepHint::firstDone);
+    t.field("workHint", &CraneStepHint::workHint);
 }
 
 } // namespace game::crane

@@ -31,6 +31,7 @@ public:
     bool atSite = false;                  ///< the carrier starts where it works: no hint sends it there
     std::string firstHint;                ///< a step of the level before the crane's (keys as {Type.field})
     engine::Weak<engine::SceneObject> firstDone; ///< shows once that step is done; unset: the level has none
+    std::string workHint;                 ///< the line once the hook hangs free (a level's task); "": the crane's keys
 
     /// The step the player has reached, written when it changes.
     void late_update() override;

@@ -80,7 +80,7 @@ TEST(CraneYardScreen, TheHintLineNamesTheNextStep) {
     hold("SlewLeft", 60);
     s.h.tap(engine::KeyCode::G);
     s.h.step();
-    EXPECT_EQ(hint(), "Bring the hook onto a load and press SLING or H; ? lists every control");
+    EXPECT_EQ(hint(), "Slew Z/X, boom I/M, telescope and rope on the panel; G stows at 0 0 0");
 }
 
 // The hint names the key the player bound, which is the key that works.
