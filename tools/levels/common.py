@@ -49,8 +49,8 @@ def info(objective, help_text):
 
 
 HELP_WIDTH, HELP_FONT = 900, 19  # the help overlay's text box (content/prefabs/level_info.json)
-ROOM = 0.85  # of a line's width, measured with the scenes' keys: the rest is kept for longer ones
-# (keys the player binds, the pad's controls)
+ROOM = 0.95  # of a line's width, measured with the longer of the keys and the pad's controls: the
+# rest is kept for keys that the player binds to longer names
 # A letter's advance in the UI font (DejaVu Sans), in font sizes; as the layout test estimates it.
 LOWER = [0.526, 0.545, 0.472, 0.545, 0.529, 0.302, 0.545, 0.544, 0.239, 0.239, 0.497, 0.239, 0.837,
          0.544, 0.526, 0.545, 0.545, 0.353, 0.448, 0.337, 0.544, 0.508, 0.703, 0.508, 0.508, 0.451]
@@ -61,14 +61,15 @@ CONTROLS = {a["action"]: a for g in json.loads((CONTENT / "config.json").read_te
 
 
 def shown(token):
-    """A {...} token as it reads on the keyboard: the keys' side of a {keys|pad} choice, or an
-    action's key as the scenes bind it (a chord with its held key)."""
+    """The longest a {...} token reads: either side of a {keys|pad} choice, or an action's key
+    as the scenes bind it (a chord with its held key) or its pad control."""
     if "|" in token:
-        return token.split("|")[0]
+        return max(token.split("|"), key=text_width)
     a = CONTROLS.get(token)
     if not a:
         return "{" + token + "}"
-    return a["default"] if "with" not in a else CONTROLS[a["with"]]["default"] + " + " + a["default"]
+    key = a["default"] if "with" not in a else CONTROLS[a["with"]]["default"] + " + " + a["default"]
+    return max(key, a.get("pad", ""), key=text_width)
 
 
 def text_width(text):

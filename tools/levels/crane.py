@@ -192,13 +192,14 @@ def water(name, centre, size, edge_yaw):
                                        kit("quay", "Edge", edge, edge_yaw + 90, [1, 1, length / 10])]}
 
 
-CRANE_KEYS = ("Start the carrier with CARRIER on the switchboard; drive with {W/S, steer with A/D|the triggers, "
-              "steer with the left stick}, {KeyController.handBrake} brakes.\n"
+CRANE_KEYS = ("Start the carrier with CARRIER on the switchboard; {W/S drive, A/D steer|the triggers drive, the "
+              "left stick steers}, {KeyController.handBrake} brakes.\n"
               "At the site: {KeyController.onOffCrane} or CRANE ON for crane work, then hold BEAMS OUT and LEGS DOWN "
               "for the outriggers. {KeyController.onOffHook} or RELEASE HOOK lets the hook go.\n"
-              "Slew {KeyController.rotationCraneRight} / {KeyController.rotationCraneLeft}, boom up "
-              "{KeyController.arrowDown}, down {KeyController.arrowUp}, telescope out {KeyController.arrowBack_B}, "
-              "in {KeyController.arrowForward_A}, hook down {KeyController.hookUp_A}, up {KeyController.hookDown_B}. "
+              "Slew {KeyController.rotationCraneRight} / {KeyController.rotationCraneLeft}; "
+              "boom up {KeyController.arrowDown}, down {KeyController.arrowUp}.\n"
+              "Telescope out {KeyController.arrowBack_B}, in {KeyController.arrowForward_A}.\n"
+              "Hook down {KeyController.hookUp_A}, up {KeyController.hookDown_B}.\n"
               "{KeyController.cameraCraneA_B} switches to the cabin camera; drag the view to look around.\n"
               "Bring the hook onto a load until SLING shows and press it (or {KeyController.cargoCapture}); lift, "
               "slew over the zone, lower and press UNSLING LOAD (or {KeyController.cargoCapture}). {Esc|Start} pauses.")

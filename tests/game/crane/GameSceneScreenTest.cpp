@@ -77,14 +77,21 @@ struct Level {
         const engine::SceneObject* line = find("UI/StepHint");
         return line ? line->get_component<engine::Text>()->text : "";
     }
-    /// F1 shows the level's help over the screen: every line of it fits, with the keys named.
+    /// F1 shows the level's help over the screen: every line of it fits, with the keys named, and
+    /// again with the pad's controls named once the pad is in use.
     void expect_help_fits() {
         h.tap(engine::KeyCode::F1);
         h.step();
         ASSERT_TRUE(h.object(root + "/Info/Help").active()) << root;
-        screen_test::expect_texts_fit(h.scene(), root + " help: ");
         const std::string& body = h.object(root + "/Info/Help/Body").get_component<engine::Text>()->text;
-        EXPECT_EQ(body.find('{'), std::string::npos) << root << ": " << body;
+        const std::string with_keys = body;
+        for (const char* device : {"keys", "pad"}) {
+            screen_test::expect_texts_fit(h.scene(), root + " help with the " + device + ": ");
+            EXPECT_EQ(body.find('{'), std::string::npos) << root << ": " << body;
+            h.tap(engine::KeyCode::PadBack); // the camera button: the pad is in use
+            h.step();
+        }
+        EXPECT_NE(body, with_keys) << root << ": the pad's help names the pad's controls";
     }
 
     /// What the hint line says first: a crane level's carrier has to be started and driven to the
