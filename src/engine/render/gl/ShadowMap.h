@@ -9,7 +9,7 @@ namespace engine::gl {
 
 class ShadowMap {
 public:
-    static constexpr int kSize = 1536;          ///< texels per side
+    static constexpr int kSize = 1024;          ///< texels per side (6 cm each)
     static constexpr float kHalfExtent = 32.0f; ///< half the covered square, world units
     static constexpr float kTexel = 2.0f * kHalfExtent / kSize; ///< side of a texel, world units
 

@@ -37,6 +37,9 @@ bool ImGuiLayer::init(SDL_Window* window, void* /*gl_context: current on this th
     io.BackendRendererName = "boomyard";
     io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset; // draws with a base vertex: no 64k limit
     fonts_.load(*io.Fonts);
+    // Strokes smoothed by their own geometry, not by lines baked into the atlas: shapes are drawn
+    // without the atlas (ShapePen).
+    ImGui::GetStyle().AntiAliasedLinesUseTex = false;
     std::string error;
     if (!renderer_.emplace().init(*io.Fonts, error)) {
         renderer_.reset();

@@ -1,6 +1,10 @@
 #pragma once
 // Filled and stroked shapes in box fractions (see BoxFrame), in one colour, onto an ImGui draw
 // list. Widths are fractions of the box's shorter side, so a glyph keeps its weight at any size.
+// A pen draws with texture id untextured() while it lives: the renderer draws those commands
+// without a texture lookup, which is much of a pixel's cost on a software rasteriser (shapes only
+// read the atlas's white texel, and their edges are smoothed by vertex alpha).
+#include <cstdint>
 #include <initializer_list>
 
 #include <imgui.h>
@@ -11,7 +15,15 @@ namespace engine {
 
 class ShapePen {
 public:
-    ShapePen(ImDrawList& list, const BoxFrame& frame, ImU32 color) : list_(list), frame_(frame), color_(color) {}
+    ShapePen(ImDrawList& list, const BoxFrame& frame, ImU32 color) : list_(list), frame_(frame), color_(color) {
+        list_.PushTextureID(untextured());
+    }
+    ~ShapePen() { list_.PopTextureID(); }
+    ShapePen(const ShapePen&) = delete;
+    ShapePen& operator=(const ShapePen&) = delete;
+
+    /// The texture id of what pens draw: no texture.
+    static ImTextureID untextured() { return reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(-1)); }
 
     /// A convex polygon through `points` (box fractions), in either winding.
     void polygon(std::initializer_list<ImVec2> points);

@@ -4,6 +4,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/ui/imgui/ShapePen.h"
+
 namespace engine {
 namespace {
 
@@ -21,13 +23,19 @@ void main() {
 }
 )";
 
-// The atlas holds coverage only; shapes use its white texel.
-const char* const kFragment = R"(#version 330 core
+// The atlas holds coverage only.
+const char* const kTextFragment = R"(#version 330 core
 in vec2 v_uv;
 in vec4 v_color;
 out vec4 o_color;
 uniform sampler2D u_font;
 void main() { o_color = vec4(v_color.rgb, v_color.a * texture(u_font, v_uv).r); }
+)";
+
+const char* const kShapeFragment = R"(#version 330 core
+in vec4 v_color;
+out vec4 o_color;
+void main() { o_color = v_color; }
 )";
 
 /// A compiled shader of `kind`, or 0 with the compiler's log in `error`.
@@ -48,34 +56,35 @@ GLuint compile(GLenum kind, const char* source, std::string& error) {
 } // namespace
 
 UiRenderer::~UiRenderer() {
-    if (program_) glDeleteProgram(program_);
+    for (const Program* p : {&text_, &shapes_})
+        if (p->id) glDeleteProgram(p->id);
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (ebo_) glDeleteBuffers(1, &ebo_);
     if (font_) glDeleteTextures(1, &font_);
 }
 
-bool UiRenderer::build_program(std::string& error) {
-    GLuint vs = compile(GL_VERTEX_SHADER, kVertex, error), fs = vs ? compile(GL_FRAGMENT_SHADER, kFragment, error) : 0;
+bool UiRenderer::build_program(const char* fragment, Program& program, std::string& error) {
+    GLuint vs = compile(GL_VERTEX_SHADER, kVertex, error), fs = vs ? compile(GL_FRAGMENT_SHADER, fragment, error) : 0;
     if (fs) {
-        program_ = glCreateProgram();
-        glAttachShader(program_, vs);
-        glAttachShader(program_, fs);
-        glLinkProgram(program_);
+        program.id = glCreateProgram();
+        glAttachShader(program.id, vs);
+        glAttachShader(program.id, fs);
+        glLinkProgram(program.id);
     }
     if (vs) glDeleteShader(vs);
     if (fs) glDeleteShader(fs);
     GLint linked = 0;
-    if (program_) glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+    if (program.id) glGetProgramiv(program.id, GL_LINK_STATUS, &linked);
     if (!linked) return error = "UI shader: " + error, false;
-    projection_ = glGetUniformLocation(program_, "u_projection");
-    glUseProgram(program_);
-    glUniform1i(glGetUniformLocation(program_, "u_font"), 0);
+    program.projection = glGetUniformLocation(program.id, "u_projection");
+    glUseProgram(program.id);
+    if (GLint font = glGetUniformLocation(program.id, "u_font"); font >= 0) glUniform1i(font, 0);
     return true;
 }
 
 bool UiRenderer::init(ImFontAtlas& atlas, std::string& error) {
-    if (!build_program(error)) return false;
+    if (!build_program(kTextFragment, text_, error) || !build_program(kShapeFragment, shapes_, error)) return false;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ebo_);
@@ -118,10 +127,13 @@ void UiRenderer::set_state(const ImDrawData& data, int width, int height) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_SCISSOR_TEST);
-    glUseProgram(program_);
     ImVec2 lo = data.DisplayPos, hi{data.DisplayPos.x + data.DisplaySize.x, data.DisplayPos.y + data.DisplaySize.y};
     glm::mat4 projection = glm::orthoRH_NO(lo.x, hi.x, hi.y, lo.y, -1.0f, 1.0f); // y down, as ImGui's
-    glUniformMatrix4fv(projection_, 1, GL_FALSE, glm::value_ptr(projection));
+    for (const Program* p : {&shapes_, &text_}) {
+        glUseProgram(p->id);
+        glUniformMatrix4fv(p->projection, 1, GL_FALSE, glm::value_ptr(projection));
+    }
+    current_ = &text_;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, font_);
     glBindVertexArray(vao_);
@@ -142,6 +154,7 @@ void UiRenderer::draw(const ImDrawData& data, int width, int height) {
             float x0 = (cmd.ClipRect.x - data.DisplayPos.x) * scale.x, y0 = (cmd.ClipRect.y - data.DisplayPos.y) * scale.y;
             float x1 = (cmd.ClipRect.z - data.DisplayPos.x) * scale.x, y1 = (cmd.ClipRect.w - data.DisplayPos.y) * scale.y;
             if (cmd.UserCallback || x1 <= x0 || y1 <= y0) continue; // the canvas sets no callbacks
+            use_program_for(cmd.TextureId);
             glScissor(static_cast<GLint>(x0), static_cast<GLint>(static_cast<float>(height) - y1), static_cast<GLsizei>(x1 - x0),
                       static_cast<GLsizei>(y1 - y0));
             glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount),
@@ -152,6 +165,13 @@ void UiRenderer::draw(const ImDrawData& data, int width, int height) {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+}
+
+void UiRenderer::use_program_for(ImTextureID texture) {
+    const Program* wanted = texture == ShapePen::untextured() ? &shapes_ : &text_;
+    if (wanted == current_) return;
+    glUseProgram(wanted->id);
+    current_ = wanted;
 }
 
 } // namespace engine
