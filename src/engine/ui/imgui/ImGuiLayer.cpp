@@ -36,10 +36,11 @@ bool ImGuiLayer::init(SDL_Window* window, void* /*gl_context: current on this th
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
     io.BackendRendererName = "boomyard";
     io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset; // draws with a base vertex: no 64k limit
-    fonts_.load(*io.Fonts);
     // Strokes smoothed by their own geometry, not by lines baked into the atlas: shapes are drawn
-    // without the atlas (ShapePen).
+    // without the atlas (ShapePen), so it holds no lines either.
     ImGui::GetStyle().AntiAliasedLinesUseTex = false;
+    io.Fonts->Flags |= ImFontAtlasFlags_NoBakedLines;
+    fonts_.load(*io.Fonts);
     std::string error;
     if (!renderer_.emplace().init(*io.Fonts, error)) {
         renderer_.reset();
