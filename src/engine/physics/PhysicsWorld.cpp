@@ -66,6 +66,12 @@ template <class T> bool erase_member(std::vector<T*>& list, T& member) {
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(&scene), bt_(std::make_unique<Bullet>()) {
     bt_->world.setGravity(to_bt(kGravity));
     bt_->world.getPairCache()->setOverlapFilterCallback(&bt_->filter);
+    // A heavy body standing on a few box feet (the crane carrier on its outrigger pads) needs
+    // friction across each contact as well as along its slip, and more passes than Bullet's ten,
+    // to come to rest; with less it rocks on its feet and wanders off by centimetres a second.
+    btContactSolverInfo& solver = bt_->world.getSolverInfo();
+    solver.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+    solver.m_numIterations = kSolverPasses;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -152,6 +158,7 @@ void PhysicsWorld::on_fixed_step(float dt) {
     for (RigidBody* b : bodies_) b->begin_step(dt);
     for (ConstantForce* f : forces_) f->apply();
     for (WheelCollider* w : wheels_) w->begin_step(*this, dt);
+    for (RigidBody* b : bodies_) b->apply_torque(dt);
     bt_->world.stepSimulation(dt, 0);
     write_back();
     for (WheelCollider* w : wheels_) w->end_step(dt);

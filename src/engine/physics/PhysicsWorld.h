@@ -36,6 +36,7 @@ public:
     /// A kinematic body that jumps further in one step is placed there, not moved (m).
     static constexpr float kTeleportDistance = 1.0f;
     static constexpr float kMaxRayLength = 1.0e5f;       ///< longer ray casts are cut (m)
+    static constexpr int kSolverPasses = 30;             ///< constraint solver iterations per step
 
     explicit PhysicsWorld(Scene& scene);
     ~PhysicsWorld() override;

@@ -90,17 +90,23 @@ void RigidBody::add_force(vec3 f) {
 
 void RigidBody::add_force_at_position(vec3 f, vec3 p) {
     if (f == vec3(0.0f)) return;
-    vec3 arm = p - world_center_of_mass();
-    if (!body_) { queued_force_ += f; queued_torque_ += glm::cross(arm, f); return; }
-    body_->applyForce(to_bt(f), to_bt(arm));
-    body_->activate();
+    add_force(f);
+    add_torque(glm::cross(p - world_center_of_mass(), f));
 }
 
 void RigidBody::add_torque(vec3 t) {
     if (t == vec3(0.0f)) return;
-    if (!body_) { queued_torque_ += t; return; }
-    body_->applyTorque(to_bt(t));
-    body_->activate();
+    torque_ += t;
+    if (body_) body_->activate();
+}
+
+void RigidBody::apply_torque(float dt) {
+    // Bullet's solver leaves a torque given as a force out of its contact and joint rows and adds
+    // it only afterwards: a body standing on the ground under an off-centre load then walks away
+    // from the load, a little every step. Given as a spin before the step, the rows hold it.
+    if (!body_ || torque_ == vec3(0.0f)) return;
+    body_->applyTorqueImpulse(to_bt(torque_ * dt));
+    torque_ = vec3(0.0f);
 }
 
 bool RigidBody::is_sleeping() const { return body_ && body_->getActivationState() == ISLAND_SLEEPING; }
@@ -202,6 +208,7 @@ void RigidBody::remove_from_bullet() {
 void RigidBody::unlink(PhysicsWorld&) {
     velocity_ = velocity();
     angular_velocity_ = angular_velocity();
+    torque_ = vec3(0.0f); // went with the body, as its forces do
     remove_from_bullet();
     body_.reset();
     colliders_.clear();
@@ -231,11 +238,10 @@ void RigidBody::follow_node() {
 
 void RigidBody::begin_step(float dt) {
     if (!body_) return;
-    if (queued_force_ != vec3(0.0f) || queued_torque_ != vec3(0.0f)) {
+    if (queued_force_ != vec3(0.0f)) {
         body_->applyCentralForce(to_bt(queued_force_));
-        body_->applyTorque(to_bt(queued_torque_));
         body_->activate();
-        queued_force_ = queued_torque_ = vec3(0.0f);
+        queued_force_ = vec3(0.0f);
     }
     if (!kinematic_ && body_->isActive()) {
         body_->setLinearVelocity(body_->getLinearVelocity() / (1.0f + std::max(drag, 0.0f) * dt));

@@ -75,6 +75,8 @@ public:
     void sync(PhysicsWorld& world);
     /// Drag and queued forces; remembers the velocities contacts report.
     void begin_step(float dt);
+    /// Right before the step: the torques of the step as a change of spin (s).
+    void apply_torque(float dt);
     /// After a step: a moving dynamic body writes its pose to the node.
     void write_back();
     /// Leaves Bullet for good (the world is taking it out).
@@ -104,7 +106,8 @@ private:
     vec3 com_{0.0f};
     vec3 inertia_per_kg_{1.0f / 6.0f};
     vec3 velocity_{0.0f}, angular_velocity_{0.0f};        // until built
-    vec3 queued_force_{0.0f}, queued_torque_{0.0f};       // until built
+    vec3 queued_force_{0.0f};                             // until built
+    vec3 torque_{0.0f};                                   // of the coming step (N·m)
     vec3 pre_velocity_{0.0f}, pre_angular_{0.0f}, pre_com_{0.0f};
 
     PhysicsWorld* world_ = nullptr;

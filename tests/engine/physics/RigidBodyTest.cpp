@@ -182,3 +182,63 @@ TEST(RigidBody, CollidersScaleWithTheirNodes) {
     p.run(2.0f);
     EXPECT_NEAR(crate.node().position().y, 0.5f, 0.03f);
 }
+
+namespace {
+
+// Weighs on its body at a point off to the side every physics step, as a crane's load does.
+struct SideLoad : engine::Component {
+    vec3 force{0.0f}, at{0.0f};
+    void fixed_update() override { object().get_component<RigidBody>()->add_force_at_position(force, at); }
+};
+
+} // namespace
+
+// A torque given for a second spins a free body up as its inertia says (a ball: 2/5 m r²).
+TEST(RigidBody, ATorqueSpinsAFreeBodyUpAsItsInertiaSays) {
+    PhysicsScene p;
+    engine::SceneObject& ball = p.object("Ball", {0, 100, 0});
+    ball.add_component<engine::SphereCollider>().radius = 0.5f;
+    RigidBody& body = ball.add_component<RigidBody>();
+    body.set_mass(10);
+    body.angular_drag = 0.0f;
+    auto& spin = ball.add_component<SideLoad>();
+    spin.force = {0, 0, -4};  // 4 N at 1 m beside the centre: 4 N·m about y...
+    p.h.step();
+    for (int i = 0; i < 60; ++i) {
+        spin.at = ball.node().position() + vec3(1, 0, 0);
+        p.h.step();
+    }
+    float inertia = 0.4f * 10 * 0.25f;
+    EXPECT_NEAR(body.angular_velocity().y, 4.0f * 1.0f / inertia, 0.05f);
+    EXPECT_NEAR(body.velocity().z, -4.0f * 1.0f / 10, 0.01f); // ...and a push of 4 N
+}
+
+// A heavy body standing on the ground stays where it stands under a steady load off to its side:
+// it leans on the feet nearer the load and neither tips nor walks away from it.
+TEST(RigidBody, AnOffCentreLoadNeitherMovesNorTipsABodyStandingOnTheGround) {
+    struct Case { const char* shape; bool feet; };
+    for (Case c : {Case{"a plain block", false}, Case{"a frame on four small feet", true}}) {
+        PhysicsScene p;
+        p.ground();
+        engine::SceneObject& frame = p.object("Frame", {0, 1, 0});
+        frame.add_component<engine::BoxCollider>().size = {5, 2, 8};
+        if (c.feet) {
+            frame.get_component<engine::BoxCollider>()->size = {2.5f, 0.5f, 10};
+            for (int i = 0; i < 4; ++i) {
+                vec3 corner{(i & 1) ? 2.5f : -2.5f, -0.96f, (i & 2) ? 4.0f : -4.0f};
+                p.object("Foot", corner, &frame.node()).add_component<engine::BoxCollider>().size = {0.64f, 0.08f, 0.64f};
+            }
+        }
+        RigidBody& body = frame.add_component<RigidBody>();
+        body.set_mass(22000);
+        p.run(1.0f);
+        vec3 start = frame.node().position();
+        auto& load = frame.add_component<SideLoad>();
+        load.force = {0, -9.81f * 2000, 0};
+        load.at = start + vec3(10, 6, 0);
+        p.run(10.0f);
+        vec3 moved = frame.node().position() - start;
+        EXPECT_LT(glm::length(vec3(moved.x, 0, moved.z)), 0.01f) << c.shape;
+        EXPECT_LT(glm::degrees(std::acos(std::min(frame.node().up().y, 1.0f))), 0.2f) << c.shape;
+    }
+}

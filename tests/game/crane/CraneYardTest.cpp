@@ -3,6 +3,7 @@
 // way a player does: the carrier's engine button on the switchboard, then crane work on by key.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "common/Harness.h"
@@ -192,11 +193,12 @@ TEST(CraneYard, TheHydraulicsSoundWhileAPartMovesAndTheEngineGrowsLouderUnderLoa
 }
 
 // The outriggers take the carrier's weight: set, they lift it off its suspension, and a heavy load
-// slewed out to the side leans it far less than on its tyres alone. The load hangs from the hook
-// by a joint, as slung cargo does.
-TEST(CraneYard, TheOutriggersLiftTheCarrierAndHoldItLevelUnderASideLoad) {
-    struct Case { bool outriggers; float min_rise, max_rise, min_lean, max_lean; };
-    for (Case c : {Case{false, -0.02f, 0.02f, 2.0f, 10.0f}, Case{true, 0.2f, 0.4f, 0.0f, 0.5f}}) {
+// slewed out to the side on the telescoped boom and lifted there leans it far less than on its
+// tyres alone; on them it stands where it was set, however the load swings. The load hangs from
+// the hook by a joint, as slung cargo does.
+TEST(CraneYard, TheOutriggersLiftTheCarrierAndHoldItStillAndLevelUnderASideLoad) {
+    struct Case { bool outriggers; float min_rise, max_rise, min_lean, max_lean, max_creep, max_turn; };
+    for (Case c : {Case{false, -0.02f, 0.02f, 2.0f, 10.0f, 0.1f, 1.0f}, Case{true, 0.2f, 0.4f, 0.0f, 0.5f, 0.03f, 0.1f}}) {
         Yard y;
         engine::Node& carrier = y.object("Carrier").node();
         float ground = carrier.position().y;
@@ -207,16 +209,25 @@ TEST(CraneYard, TheOutriggersLiftTheCarrierAndHoldItLevelUnderASideLoad) {
         float rise = carrier.position().y - ground;
         EXPECT_GE(rise, c.min_rise) << c.outriggers;
         EXPECT_LE(rise, c.max_rise) << c.outriggers;
+        vec3 set = carrier.position();
+        vec3 heading = carrier.forward();
         y.h.tap(KeyCode::G);
+        y.hold_button("TelescopeOut", 240);
         engine::SceneObject& load = y.h.scene().create_object("Load");
         load.node().set_position(y.hook().node().position() - vec3(0, 1, 0));
         load.add_component<engine::RigidBody>().set_mass(2000);
         load.add_component<engine::FixedJoint>().connected_body = &y.hook();
         y.hold_button("SlewRight", 540); // 90 degrees: the load out over the carrier's side
+        y.hold_button("BoomUp", 240);
         y.h.step(180);
         float lean = glm::degrees(std::acos(engine::clamp(carrier.up().y, -1.0f, 1.0f)));
         EXPECT_GE(lean, c.min_lean) << c.outriggers;
         EXPECT_LE(lean, c.max_lean) << c.outriggers;
+        vec3 moved = carrier.position() - set;
+        float creep = std::hypot(moved.x, moved.z);
+        float turn = glm::degrees(std::acos(engine::clamp(glm::dot(carrier.forward(), heading), -1.0f, 1.0f)));
+        EXPECT_LE(creep, c.max_creep) << c.outriggers << " metres";
+        EXPECT_LE(turn, c.max_turn) << c.outriggers << " degrees";
     }
 }
 
