@@ -249,10 +249,6 @@ def level03():
 
 
 STOP06 = [-18.8, 0, 20]
-# The carrier creeps on its outrigger pads while the telescoped boom swings the first block over, so
-# the second block lies where the hook comes down after that lift (measured), not on the circle.
-CREPT06 = [-17.35, 0, 12.49]
-ZONE06 = [-28.5, 0, 17.3]  # where both blocks come down, the carrier having crept
 
 
 def level06():
@@ -262,9 +258,9 @@ def level06():
     site = Site(STOP06, yaw)
     reach = HOOK_REACH + 3.4  # the boom telescoped for four seconds
     loads = [("BlockA", "kaya", site.at(50, reach), site.facing(50)),
-             ("BlockB", "kaya", CREPT06, site.facing(80))]
-    zone_at = ZONE06
-    zones = [zone("kargox", "Zone", zone_at, site.facing(150),
+             ("BlockB", "kaya", site.at(80, reach), site.facing(80))]
+    zone_at = site.at(145, reach)  # the blocks come down side by side in it, at 150 and 140 degrees
+    zones = [zone("kargox", "Zone", zone_at, site.facing(145),
                   {"kargosayisi": 2, "myPrefab": "@%s/ZoneBeacon" % name}),
              {"prefab": "beacon", "name": "ZoneBeacon", "position": ahead(zone_at, 0, 2.4, 0, 2.4)}]
     world = [road("QuayRoad", [-64, 0, 20], 90, 124), pad("Quay", site.axis, (34, 30)),
