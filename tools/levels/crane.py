@@ -414,7 +414,6 @@ def level14():
 
 
 STOP15 = [-40, 0, 23.8]
-CREPT15 = [-46.13, 0, 19.75]  # as CREPT06
 
 
 def level15():
@@ -425,12 +424,12 @@ def level15():
     reach = HOOK_REACH + 3.4
     loads = [("CrateA", "Cargo", site.at(-30), site.facing(-30)), ("Pipes", "kargo2", site.at(30), site.facing(30)),
              ("CrateB", "Cargo", site.at(110), site.facing(110)),
-             ("BlockA", "kaya", site.at(100, reach), site.facing(100)), ("BlockB", "kaya", CREPT15, site.facing(60))]
+             ("BlockA", "kaya", site.at(100, reach), site.facing(100)), ("BlockB", "kaya", site.at(60, reach), site.facing(60))]
     zones = [zone("kargosistem1", "Zone%d" % (i + 1), site.at(a), site.facing(a),
                   {"kargosayisi": 3, "finish": "@%s/BlockBay" % name}) for i, a in enumerate((-70, 70, 150))]
-    far = site.at(-10, reach)
+    far = site.at(-5, reach)  # the blocks come down side by side in it, at -10 and 0 degrees
     zones.append(hidden("BlockBay", [
-        zone("kargox", "Zone", far, site.facing(-10), {"kargosayisi": 2, "myPrefab": "@%s/BlockBay/Beacon" % name}),
+        zone("kargox", "Zone", far, site.facing(-5), {"kargosayisi": 2, "myPrefab": "@%s/BlockBay/Beacon" % name}),
         {"prefab": "beacon", "name": "Beacon", "position": ahead(far, 0, 2.4, 0, 2.4)}]))
     zones.append({"prefab": "target_marker", "name": "TargetMarker", "position": site.at(-70),
                   "rotation": [0, site.facing(-70), 0], "scale": [1.15, 1, 1.15]})
