@@ -71,6 +71,11 @@ private:
     friend class SceneObject;
     friend class Scene;
     enum : std::uint8_t { kSkipsUpdate = 1, kSkipsFixedUpdate = 2, kSkipsLateUpdate = 4, kSkipsPausedUpdate = 8 };
+    static constexpr std::uint8_t kAllTicks = 15;
+    /// The ticks the scene calls now: none before start, while not live or once marked for destroy.
+    std::uint8_t ticks() const {
+        return started_ && live_ && !pending_destroy_ ? static_cast<std::uint8_t>(kAllTicks & ~skips_) : 0;
+    }
     SceneObject* object_ = nullptr;
     std::size_t scene_slot_ = 0; // index in the scene's component list
     bool enabled_ = true;

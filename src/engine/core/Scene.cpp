@@ -27,13 +27,17 @@ void Scene::destroy(SceneObject& object) {
     if (object.pending_destroy_) return;
     object.pending_destroy_ = true;
     for (Node* child : object.node().children()) destroy(child->object());
-    for (auto& c : object.components_) c->pending_destroy_ = true;
+    for (auto& c : object.components_) {
+        c->pending_destroy_ = true;
+        retick(*c);
+    }
     destroy_objects_.emplace_back(&object);
 }
 
 void Scene::destroy(Component& c) {
     if (c.pending_destroy_) return;
     c.pending_destroy_ = true;
+    retick(c);
     destroy_components_.emplace_back(&c);
 }
 
@@ -95,6 +99,7 @@ void Scene::set_loading(bool loading) {
 
 void Scene::register_component(Component& c) {
     components_.add(&c, c.scene_slot_);
+    ticks_.push_back(0);
     to_create_.push_back(&c);
     if (!loading_ && !host_->holding_creates()) run_creates();
 }
@@ -115,6 +120,7 @@ void Scene::refresh_live(Component& c) {
     bool should = c.created_ && c.enabled_ && !c.pending_destroy_ && c.object_->active();
     if (should == c.live_) return;
     c.live_ = should;
+    retick(c);
     if (should) {
         starts_waiting_ = starts_waiting_ || !c.started_;
         c.on_enable();
@@ -132,11 +138,19 @@ void Scene::object_active_changed(SceneObject& object) {
     for (Node* child : object.node().children()) object_active_changed(child->object());
 }
 
-template <class F> void Scene::for_each_running(std::uint8_t skip, F&& f) {
+void Scene::retick(Component& c) {
+    if (components_.contains(&c, c.scene_slot_)) ticks_[c.scene_slot_] = c.ticks();
+}
+
+template <class F> void Scene::for_each_running(std::uint8_t tick, F&& f) {
+    // The flags say who runs without touching the components that do not (most of a scene of
+    // several levels). Components added meanwhile join at the end and are visited too.
     const auto& list = components_.items();
     for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!(ticks_[i] & tick)) continue;
         Component* c = list[i];
-        if (c && !(c->skips_ & skip) && c->started_ && c->live_ && !c->pending_destroy_) f(*c);
+        f(*c);
+        if (c->skips_ & tick) ticks_[i] &= static_cast<std::uint8_t>(~tick);
     }
 }
 
@@ -149,6 +163,7 @@ void Scene::run_starts() {
         Component* c = list[i];
         if (!c || c->started_ || !c->live_ || c->pending_destroy_) continue;
         c->started_ = true;
+        retick(*c);
         c->start();
     }
 }
@@ -165,6 +180,7 @@ void Scene::destroy_component_now(Component& c) {
     }
     routines_.stop_all(c);
     if (c.created_) c.on_destroy();
+    if (components_.contains(&c, c.scene_slot_)) ticks_[c.scene_slot_] = 0;
     components_.remove(&c, c.scene_slot_);
     if (!c.created_) std::erase(to_create_, &c); // only components of a load in progress wait there
 }
@@ -200,6 +216,13 @@ void Scene::flush_destroys() {
 }
 
 void Scene::compact() {
+    if (components_.size() != ticks_.size()) {
+        // Close the flags' holes as the list closes its own, keeping the order.
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < ticks_.size(); ++i)
+            if (components_.items()[i]) ticks_[n++] = ticks_[i];
+        ticks_.resize(n);
+    }
     components_.compact([](Component& c) -> std::size_t& { return c.scene_slot_; });
     if (object_holes_ == 0) return;
     std::erase(objects_, nullptr);
@@ -215,6 +238,7 @@ void Scene::clear() {
     flush_destroys();
     objects_.clear();
     components_.clear();
+    ticks_.clear();
     object_holes_ = 0;
     clearing_ = false;
 }

@@ -85,6 +85,8 @@ private:
     void destroy_now(SceneObject& object);
     void destroy_component_now(Component& c);
     void refresh_live(Component& c);
+    /// Brings the component's entry in ticks_ up to date after its state changed.
+    void retick(Component& c);
     /// Closes the holes destroys left in the object and component lists.
     void compact();
 
@@ -94,6 +96,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_; // creation order; null: destroyed, until compact()
     std::size_t object_holes_ = 0;
     SlotList<Component> components_;                    // creation order
+    std::vector<std::uint8_t> ticks_;                   // per slot of components_: the ticks it runs (0 for a hole)
     std::vector<Component*> to_create_;        // awaiting on_create
     std::vector<Weak<SceneObject>> destroy_objects_;
     std::vector<Weak<Component>> destroy_components_;

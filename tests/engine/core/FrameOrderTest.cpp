@@ -55,6 +55,27 @@ TEST(FrameOrder, FixedStepsAddUpToFrameTimeWithAtMostEightAFrame) {
     EXPECT_EQ(fixed_steps(), 8);
 }
 
+// What a tick changes reaches the components behind it in the same pass: one switched off is
+// not ticked, one switched back on (started before) is.
+TEST(FrameOrder, ASwitchDuringAPassCountsForTheRestOfIt) {
+    Events ev; // outlives the harness, whose scene still records while it dies
+    testing_support::Harness h;
+    Scene& s = new_scene(h);
+    auto& a = s.create_object("A").add_component<Recorder>(ev, "a");
+    auto& b = s.create_object("B").add_component<Recorder>(ev, "b");
+    SceneObject& c = s.create_object("C");
+    c.add_component<Recorder>(ev, "c");
+    h.step();
+    a.on_update = [&](Recorder&) { b.set_enabled(false); c.set_active(false); };
+    take(ev);
+    h.step();
+    EXPECT_EQ(take(ev), (Events{"a.fixed", "b.fixed", "c.fixed", "a.update", "b.disable", "c.disable", "a.late"}));
+    a.on_update = [&](Recorder&) { b.set_enabled(true); c.set_active(true); };
+    h.step();
+    EXPECT_EQ(take(ev), (Events{"a.fixed", "a.update", "b.enable", "c.enable", "b.update", "c.update", "a.late",
+                                "b.late", "c.late"}));
+}
+
 TEST(StartTiming, StartRunsOnceBeforeTheFirstUpdateOfAnActiveEnabledComponent) {
     Events ev; // outlives the harness, whose scene still records while it dies
     testing_support::Harness h;
