@@ -26,6 +26,7 @@ VoiceId VoiceTable::start(const void* owner, const Clip& clip, bool one_shot, fl
         std::uint16_t generation = std::uint16_t(v.generation == 0xFFFF ? 1 : v.generation + 1);
         v = Voice{&clip, owner, one_shot, scale, 0.0, {}, generation, true};
         v.params = for_voice(v, params);
+        busy_ |= std::uint64_t(1) << slot;
         backend_->start(slot, clip, v.params);
         return {std::uint16_t(slot), generation};
     }
@@ -46,6 +47,7 @@ void VoiceTable::release(Voice& v, int slot) {
     backend_->stop(slot);
     v.busy = false;
     v.owner = nullptr;
+    busy_ &= ~(std::uint64_t(1) << slot);
 }
 
 void VoiceTable::stop(VoiceId id) {
@@ -53,47 +55,41 @@ void VoiceTable::stop(VoiceId id) {
 }
 
 void VoiceTable::stop_all_of(const void* owner) {
-    for (int slot = 0; slot < kVoiceCount; ++slot)
-        if (voices_[std::size_t(slot)].busy && voices_[std::size_t(slot)].owner == owner) release(voices_[std::size_t(slot)], slot);
+    each_busy([&](Voice& v, int slot) {
+        if (v.owner == owner) release(v, slot);
+    });
 }
 
 void VoiceTable::update_all_of(const void* owner, const VoiceParams& params) {
-    for (int slot = 0; slot < kVoiceCount; ++slot) {
-        Voice& v = voices_[std::size_t(slot)];
-        if (!v.busy || v.owner != owner) continue;
+    each_busy([&](Voice& v, int slot) {
+        if (v.owner != owner) return;
         v.params = for_voice(v, params);
         backend_->update(slot, v.params);
-    }
+    });
 }
 
 int VoiceTable::one_shots_of(const void* owner) const {
     int n = 0;
-    for (const Voice& v : voices_) n += v.busy && v.owner == owner && v.one_shot;
+    each_busy([&](const Voice& v, int) { n += v.owner == owner && v.one_shot; });
     return n;
 }
 
 bool VoiceTable::owns_any(const void* owner) const {
-    for (const Voice& v : voices_)
-        if (v.busy && v.owner == owner) return true;
-    return false;
+    bool any = false;
+    each_busy([&](const Voice& v, int) { any = any || v.owner == owner; });
+    return any;
 }
 
-int VoiceTable::busy_count() const {
-    int n = 0;
-    for (const Voice& v : voices_) n += v.busy;
-    return n;
-}
+int VoiceTable::busy_count() const { return std::popcount(busy_); }
 
 void VoiceTable::advance(double seconds) {
-    for (int slot = 0; slot < kVoiceCount; ++slot) {
-        Voice& v = voices_[std::size_t(slot)];
-        if (!v.busy) continue;
+    each_busy([&](Voice& v, int slot) {
         double length = v.clip->seconds();
         v.time += seconds * v.params.pitch;
-        if (v.time < length) continue;
+        if (v.time < length) return;
         if (v.params.loop && length > 0.0) v.time = std::fmod(v.time, length);
         else release(v, slot);
-    }
+    });
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 // loop. Playheads move with the mixed output, so a headless run knows to the sample when a clip
 // ends. Fixed size: starting, updating and stopping voices never allocates.
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "engine/audio/AudioBackend.h"
@@ -51,9 +52,20 @@ public:
 
 private:
     void release(Voice& v, int slot);
+    /// Calls `f(voice, slot)` for each voice that plays, by slot: most sources own none, so
+    /// the sources' per-frame questions look at the few that play, not at every slot.
+    template <class F> void each_busy(F&& f) {
+        for (std::uint64_t left = busy_; left; left &= left - 1) {
+            const int slot = std::countr_zero(left);
+            f(voices_[std::size_t(slot)], slot);
+        }
+    }
+    template <class F> void each_busy(F&& f) const { const_cast<VoiceTable*>(this)->each_busy(f); }
 
+    static_assert(kVoiceCount <= 64, "busy_ has a bit a voice");
     AudioBackend* backend_;
     std::array<Voice, kVoiceCount> voices_{};
+    std::uint64_t busy_ = 0; ///< bit i: voices_[i].busy
     bool told_full_ = false;
 };
 

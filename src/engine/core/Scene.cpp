@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace engine {
@@ -99,7 +100,7 @@ void Scene::set_loading(bool loading) {
 
 void Scene::register_component(Component& c) {
     components_.add(&c, c.scene_slot_);
-    ticks_.push_back(0);
+    ticks_.resize(components_.items().size());
     to_create_.push_back(&c);
     if (!loading_ && !host_->holding_creates()) run_creates();
 }
@@ -139,18 +140,16 @@ void Scene::object_active_changed(SceneObject& object) {
 }
 
 void Scene::retick(Component& c) {
-    if (components_.contains(&c, c.scene_slot_)) ticks_[c.scene_slot_] = c.ticks();
+    if (components_.contains(&c, c.scene_slot_)) ticks_.set(c.scene_slot_, c.ticks());
 }
 
 template <class F> void Scene::for_each_running(std::uint8_t tick, F&& f) {
-    // The flags say who runs without touching the components that do not (most of a scene of
-    // several levels). Components added meanwhile join at the end and are visited too.
-    const auto& list = components_.items();
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!(ticks_[i] & tick)) continue;
-        Component* c = list[i];
+    // Components added meanwhile join at the end and are visited too.
+    const int kind = std::countr_zero(tick);
+    for (std::size_t i = ticks_.next(0, kind); i < ticks_.size(); i = ticks_.next(i + 1, kind)) {
+        Component* c = components_.items()[i];
         f(*c);
-        if (c->skips_ & tick) ticks_[i] &= static_cast<std::uint8_t>(~tick);
+        if (c->skips_ & tick) ticks_.set(i, c->ticks());
     }
 }
 
@@ -180,7 +179,7 @@ void Scene::destroy_component_now(Component& c) {
     }
     routines_.stop_all(c);
     if (c.created_) c.on_destroy();
-    if (components_.contains(&c, c.scene_slot_)) ticks_[c.scene_slot_] = 0;
+    if (components_.contains(&c, c.scene_slot_)) ticks_.set(c.scene_slot_, 0);
     components_.remove(&c, c.scene_slot_);
     if (!c.created_) std::erase(to_create_, &c); // only components of a load in progress wait there
 }
@@ -216,14 +215,12 @@ void Scene::flush_destroys() {
 }
 
 void Scene::compact() {
-    if (components_.size() != ticks_.size()) {
-        // Close the flags' holes as the list closes its own, keeping the order.
-        std::size_t n = 0;
-        for (std::size_t i = 0; i < ticks_.size(); ++i)
-            if (components_.items()[i]) ticks_[n++] = ticks_[i];
-        ticks_.resize(n);
+    if (components_.size() != components_.items().size()) {
+        components_.compact([](Component& c) -> std::size_t& { return c.scene_slot_; });
+        const auto& list = components_.items();
+        ticks_.resize(list.size());
+        for (std::size_t i = 0; i < list.size(); ++i) ticks_.set(i, list[i]->ticks());
     }
-    components_.compact([](Component& c) -> std::size_t& { return c.scene_slot_; });
     if (object_holes_ == 0) return;
     std::erase(objects_, nullptr);
     for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
@@ -238,7 +235,7 @@ void Scene::clear() {
     flush_destroys();
     objects_.clear();
     components_.clear();
-    ticks_.clear();
+    ticks_.resize(0);
     object_holes_ = 0;
     clearing_ = false;
 }

@@ -13,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/SlotList.h"
 #include "engine/core/SceneService.h"
+#include "engine/core/TickSet.h"
 
 namespace engine {
 
@@ -81,11 +82,11 @@ public:
     void clear();
 
 private:
-    template <class F> void for_each_running(std::uint8_t skip, F&& f);
+    template <class F> void for_each_running(std::uint8_t tick, F&& f);
     void destroy_now(SceneObject& object);
     void destroy_component_now(Component& c);
     void refresh_live(Component& c);
-    /// Brings the component's entry in ticks_ up to date after its state changed.
+    /// Brings the component's bits in ticks_ up to date after its state changed.
     void retick(Component& c);
     /// Closes the holes destroys left in the object and component lists.
     void compact();
@@ -96,7 +97,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_; // creation order; null: destroyed, until compact()
     std::size_t object_holes_ = 0;
     SlotList<Component> components_;                    // creation order
-    std::vector<std::uint8_t> ticks_;                   // per slot of components_: the ticks it runs (0 for a hole)
+    TickSet ticks_;                                     // by slot of components_: the ticks each runs (none for a hole)
     std::vector<Component*> to_create_;        // awaiting on_create
     std::vector<Weak<SceneObject>> destroy_objects_;
     std::vector<Weak<Component>> destroy_components_;
