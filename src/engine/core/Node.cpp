@@ -27,6 +27,7 @@ void Node::set_parent(Node* parent, bool keep_world) {
     if (parent_) remove_child(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    ++hierarchy_version_;
     moved();
     if (keep_world) set_pose(wp, wr);
 }
@@ -136,6 +137,7 @@ void Node::translate(vec3 offset, bool world_space) {
 }
 
 void Node::detach_all() {
+    ++hierarchy_version_;
     for (Node* c : children_) {
         c->parent_ = nullptr;
         c->moved();

@@ -72,6 +72,9 @@ public:
     /// Changes each time the world pose (or scale) of this node may have changed: equal numbers
     /// mean an unchanged world pose, so what copies it (a static collider) can skip the copy.
     std::uint64_t pose_version() const { return pose_version_; }
+    /// Changes whenever any node changes parent: equal numbers mean every node's ancestors are
+    /// as they were, so what was found by a walk up the tree (a collider's body) still holds.
+    static std::uint64_t hierarchy_version() { return hierarchy_version_; }
 
     // Called by SceneObject when it dies.
     void detach_all();
@@ -98,6 +101,7 @@ private:
     mutable bool position_stale_ = true;
     mutable bool matrix_stale_ = true;
     std::uint64_t pose_version_ = 0;
+    static inline std::uint64_t hierarchy_version_ = 0;
 };
 
 } // namespace engine

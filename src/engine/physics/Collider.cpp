@@ -49,14 +49,16 @@ Collider::Key Collider::current_key() const {
 
 void Collider::sync(PhysicsWorld& world) {
     Key key = current_key(); // works out the node's world pose, so its version is current
-    // Unmoved, unchanged and with the same bodies in the world (so the same owner): nothing to do.
-    const bool same_place = node().pose_version() == synced_pose_ && world.bodies_version() == synced_bodies_;
-    if (linked_ && key == key_ && same_place) return;
-    RigidBody* owner = find_owner();
+    // The same bodies in the world and the same parents: the same owner.
+    const bool same_owner = linked_ && world.bodies_version() == synced_bodies_ &&
+                            Node::hierarchy_version() == synced_hierarchy_;
+    if (same_owner && key == key_ && node().pose_version() == synced_pose_) return; // unmoved, unchanged
+    RigidBody* owner = same_owner ? owner_ : find_owner();
     if (!linked_ || !(key == key_) || owner != owner_) rebuild(world, key, owner);
     else if (object_) move_own_object();
     synced_pose_ = node().pose_version();
     synced_bodies_ = world.bodies_version();
+    synced_hierarchy_ = Node::hierarchy_version();
 }
 
 void Collider::unlink(PhysicsWorld& world) {

@@ -95,6 +95,7 @@ private:
     Key key_;
     std::uint64_t synced_pose_ = 0;   // the node's pose version at the last sync
     std::uint64_t synced_bodies_ = 0; // the world's bodies version at the last sync
+    std::uint64_t synced_hierarchy_ = 0; // the nodes' hierarchy version at the last sync
     Pose pose_;
     float volume_ = 0.0f;
     std::uint32_t serial_ = 0;

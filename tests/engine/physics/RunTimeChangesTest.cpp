@@ -118,6 +118,35 @@ TEST(RunTimeChanges, ColliderUnderAMovingPartOfABodyFollowsIt) {
     EXPECT_NEAR(hit.point.y, 1.5f, 1e-3f);
 }
 
+// A collider belongs to the body above it whenever its object (or an ancestor) changes parent,
+// even while nothing else about it changes.
+TEST(RunTimeChanges, AColliderMovedUnderABodyJoinsItAndLeavesItWhenMovedOut) {
+    PhysicsScene p;
+    engine::SceneObject& cart = p.box("Cart", {0, 50, 0}, vec3(1.0f), 10);
+    cart.get_component<RigidBody>()->set_kinematic(true);
+    engine::SceneObject& holder = p.object("Holder", {20, 50, 0});
+    engine::SceneObject& plank = p.object("Plank", {0, 0, 0}, &holder.node());
+    plank.add_component<engine::BoxCollider>();
+    p.run(0.1f);
+    auto plank_hit = [&](vec3 above) {
+        engine::RaycastHit hit;
+        return p.world().raycast(above, {0, -1, 0}, 20, hit) && hit.collider == plank.get_component<engine::BoxCollider>();
+    };
+    ASSERT_TRUE(plank_hit({20, 55, 0}));
+    holder.node().set_parent(&cart.node()); // the plank's ancestry changes, the plank itself does not
+    p.h.step(2);
+    cart.node().set_position({0, 50, 30});
+    p.h.step(2);
+    EXPECT_TRUE(plank_hit({20, 55, 30})) << "carried with the cart";
+    EXPECT_EQ(plank.get_component<engine::BoxCollider>()->owner(), cart.get_component<RigidBody>()) << "part of its shape";
+    holder.node().set_parent(nullptr);
+    p.h.step(2);
+    cart.node().set_position({0, 50, 0});
+    p.h.step(2);
+    EXPECT_TRUE(plank_hit({20, 55, 30})) << "left where it was let go";
+    EXPECT_EQ(plank.get_component<engine::BoxCollider>()->owner(), nullptr) << "static scenery again";
+}
+
 TEST(RunTimeChanges, NothingSurvivesASceneChange) {
     PhysicsScene p;
     p.ground();
