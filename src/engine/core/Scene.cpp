@@ -101,6 +101,7 @@ void Scene::set_loading(bool loading) {
 void Scene::register_component(Component& c) {
     components_.add(&c, c.scene_slot_);
     ticks_.resize(components_.items().size());
+    types_.added(c);
     to_create_.push_back(&c);
     if (!loading_ && !host_->holding_creates()) run_creates();
 }
@@ -181,6 +182,7 @@ void Scene::destroy_component_now(Component& c) {
     if (c.created_) c.on_destroy();
     if (components_.contains(&c, c.scene_slot_)) ticks_.set(c.scene_slot_, 0);
     components_.remove(&c, c.scene_slot_);
+    if (!clearing_) types_.removed(c); // a closing scene forgets them all at once
     if (!c.created_) std::erase(to_create_, &c); // only components of a load in progress wait there
 }
 
@@ -230,6 +232,7 @@ void Scene::compact() {
 void Scene::clear() {
     if (clearing_) return;
     clearing_ = true;
+    types_.clear();
     for (auto& o : objects_)
         if (o && !o->node().parent()) destroy(*o);
     flush_destroys();

@@ -14,6 +14,7 @@
 #include "engine/core/SlotList.h"
 #include "engine/core/SceneService.h"
 #include "engine/core/TickSet.h"
+#include "engine/core/TypeLists.h"
 
 namespace engine {
 
@@ -44,7 +45,7 @@ public:
     template <class T> std::vector<T*> find_components() const;
     /// The same components as find_components(), as a range that allocates nothing (per-frame use).
     template <class T> class ComponentRange;
-    template <class T> ComponentRange<T> components_of() const { return ComponentRange<T>(components_.items()); }
+    template <class T> ComponentRange<T> components_of() const { return ComponentRange<T>(of_type<T>()); }
 
     /// Delivers a message to every component of the root object of `from`; false when none took it.
     /// Objects that only group others (no components, such as a level's root in a scene of
@@ -83,6 +84,11 @@ public:
 
 private:
     template <class F> void for_each_running(std::uint8_t tick, F&& f);
+    /// Every component that is a T, destroyed or inactive ones too, in creation order.
+    /// While the scene closes, the whole list (its hooks may still search).
+    template <class T> const std::vector<Component*>& of_type() const {
+        return clearing_ ? components_.items() : types_.of<T>(components_.items());
+    }
     void destroy_now(SceneObject& object);
     void destroy_component_now(Component& c);
     void refresh_live(Component& c);
@@ -98,6 +104,7 @@ private:
     std::size_t object_holes_ = 0;
     SlotList<Component> components_;                    // creation order
     TickSet ticks_;                                     // by slot of components_: the ticks each runs (none for a hole)
+    mutable TypeLists types_;                           // components by the types searched for
     std::vector<Component*> to_create_;        // awaiting on_create
     std::vector<Weak<SceneObject>> destroy_objects_;
     std::vector<Weak<Component>> destroy_components_;
@@ -109,14 +116,14 @@ private:
 };
 
 template <class T> T* Scene::find_component() const {
-    for (Component* c : components_.items())
+    for (Component* c : of_type<T>())
         if (auto* t = dynamic_cast<T*>(c); t && !c->pending_destroy() && c->object().active()) return t;
     return nullptr;
 }
 
 template <class T> std::vector<T*> Scene::find_components() const {
     std::vector<T*> out;
-    for (Component* c : components_.items())
+    for (Component* c : of_type<T>())
         if (auto* t = dynamic_cast<T*>(c); t && !c->pending_destroy() && c->object().active()) out.push_back(t);
     return out;
 }
