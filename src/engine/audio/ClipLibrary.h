@@ -1,7 +1,7 @@
 #pragma once
-// The clips of one audio device, synthesised from their recipes on first use and kept.
-#include <map>
-#include <string>
+// The clips, synthesised from their recipes on first use and kept for the rest of the process:
+// a recipe always makes the same clip, so every device and every engine of the process shares
+// the one made first (tests and benchmarks make many engines; a scene load makes no clip twice).
 #include <string_view>
 
 #include "engine/audio/Clip.h"
@@ -11,13 +11,10 @@ namespace engine {
 class ClipLibrary {
 public:
     /// The clip of recipe `name`, made now if it is new; nullptr for a name no recipe has.
-    /// The pointer stays valid for the library's life.
+    /// The pointer stays valid until the process ends.
     const Clip* get(std::string_view name);
     /// Makes every clip now (so no first play has to wait for it).
     void preload();
-
-private:
-    std::map<std::string, Clip, std::less<>> clips_;
 };
 
 } // namespace engine
