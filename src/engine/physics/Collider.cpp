@@ -55,13 +55,14 @@ void Collider::sync(PhysicsWorld& world) {
     if (same_owner && key == key_ && node().pose_version() == synced_pose_) return; // unmoved, unchanged
     RigidBody* owner = same_owner ? owner_ : find_owner();
     if (!linked_ || !(key == key_) || owner != owner_) rebuild(world, key, owner);
-    else if (object_) move_own_object();
+    else if (object_) move_own_object(world);
     synced_pose_ = node().pose_version();
     synced_bodies_ = world.bodies_version();
     synced_hierarchy_ = Node::hierarchy_version();
 }
 
 void Collider::unlink(PhysicsWorld& world) {
+    if (is_scenery()) world.scenery_changed();
     if (object_) {
         world.bullet().removeCollisionObject(object_.get());
         object_.reset();
@@ -101,13 +102,15 @@ void Collider::add_own_object(PhysicsWorld& world) {
     object_->setWorldTransform(pose_.to_bt());
     int group = !is_trigger ? groups::kStatic : owner_ ? groups::kMovingTrigger : groups::kStaticTrigger;
     world.bullet().addCollisionObject(object_.get(), group, groups::mask_of(group));
+    if (is_scenery()) world.scenery_changed();
 }
 
-void Collider::move_own_object() {
+void Collider::move_own_object(PhysicsWorld& world) {
     Pose p = world_pose();
     if (p == pose_) return;
     pose_ = p;
     object_->setWorldTransform(p.to_bt());
+    if (is_scenery()) world.scenery_changed();
 }
 
 SceneObject& Collision::object() const { return collider->object(); }

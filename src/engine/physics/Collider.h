@@ -58,6 +58,8 @@ public:
     void set_serial(std::uint32_t s) { serial_ = s; }
     /// The body it was last built into (nullptr: static scenery, or not yet built).
     RigidBody* owner() const { return owner_; }
+    /// Its own Bullet object while it is solid static scenery, else nullptr.
+    btCollisionObject* scenery() const { return is_scenery() ? object_.get() : nullptr; }
     std::size_t world_slot = SlotList<Collider>::kNoSlot; ///< index in the world's collider list (kept by the world)
 
 protected:
@@ -81,10 +83,11 @@ private:
         bool operator==(const Key&) const = default;
     };
     Key current_key() const;
+    bool is_scenery() const { return object_ && !owner_ && !key_.trigger; }
     RigidBody* find_owner() const;
     void rebuild(PhysicsWorld& world, const Key& key, RigidBody* owner);
     void add_own_object(PhysicsWorld& world);
-    void move_own_object();
+    void move_own_object(PhysicsWorld& world);
 
     PhysicsWorld* world_ = nullptr;
     std::unique_ptr<btCollisionShape> shape_;

@@ -154,6 +154,7 @@ void PhysicsWorld::sync() {
 }
 
 void PhysicsWorld::on_fixed_step(float dt) {
+    ++steps_;
     sync();
     for (RigidBody* b : bodies_) b->begin_step(dt);
     for (ConstantForce* f : forces_) f->apply();
@@ -187,7 +188,7 @@ bool PhysicsWorld::cast(vec3 origin, vec3 direction, float max_distance, const b
     max_distance = std::min(max_distance, kMaxRayLength);
     btVector3 from = to_bt(origin), to = to_bt(origin + direction / length * max_distance);
     RayCallback cb(from, to, ignore, light_limit);
-    ray_query(bt_->world, from, to, cb);
+    if (!cast_by_grid(from, to, cb)) ray_query(bt_->world, from, to, cb);
     if (!cb.hasHit()) return false;
     const PhysicsProxy* p = proxy_of(*cb.m_collisionObject);
     hit.point = from_bt(cb.m_hitPointWorld);
@@ -195,6 +196,38 @@ bool PhysicsWorld::cast(vec3 origin, vec3 direction, float max_distance, const b
     hit.distance = cb.m_closestHitFraction * max_distance;
     hit.collider = p ? (p->collider ? p->collider : p->body->collider_at(cb.child)) : nullptr;
     hit.rigidbody = p ? p->body : nullptr;
+    return true;
+}
+
+bool PhysicsWorld::grid_ready() {
+    if (filed_version_ == scenery_version_) return true;
+    // Scenery that moved again within a step of being filed keeps moving: rays walk the tree
+    // until it has stood still for a step, rather than filing it anew every step.
+    if (filed_step_ != 0 && scenery_changed_step_ <= filed_step_ + 1 && scenery_changed_step_ == steps_) return false;
+    pieces_.clear();
+    for (Collider* c : colliders_.items())
+        if (btCollisionObject* o = c ? c->scenery() : nullptr; o && o->getBroadphaseHandle()) pieces_.push_back(o);
+    scenery_.build(pieces_);
+    filed_version_ = scenery_version_;
+    filed_step_ = steps_;
+    return true;
+}
+
+bool PhysicsWorld::cast_by_grid(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& result) {
+    if (!grid_ready()) return false;
+    RaySegment ray(from, to, result);
+    // Every object whose bounds in the broadphase the ray meets, as the broadphase's own walk
+    // would find them: the scenery under the ray, then the bodies.
+    auto test = [&](btCollisionObject& o) {
+        const btBroadphaseProxy* p = o.getBroadphaseHandle();
+        if (p && result.m_closestHitFraction > 0 && ray.meets(*p)) ray.process(p);
+    };
+    btVector3 lo = from, hi = from;
+    lo.setMin(to);
+    hi.setMax(to);
+    if (!scenery_.visit(lo, hi, test)) return false;
+    for (RigidBody* b : bodies_)
+        if (btRigidBody* o = b->bullet()) test(*o);
     return true;
 }
 

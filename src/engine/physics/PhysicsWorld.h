@@ -13,8 +13,10 @@
 #include "engine/core/SlotList.h"
 #include "engine/physics/ContactEvents.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/StaticGrid.h"
 
-class btCollisionObject;
+#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+
 class btDiscreteDynamicsWorld;
 
 namespace engine {
@@ -68,6 +70,11 @@ public:
     void remove(WheelCollider& w);
     /// Something changed that ray casts must see: bring Bullet up to date before the next one.
     void touch() { dirty_ = true; }
+    /// Static scenery came, went or moved: ray casts file it anew.
+    void scenery_changed() {
+        ++scenery_version_;
+        scenery_changed_step_ = steps_;
+    }
     /// Changes whenever a body joins or leaves: equal numbers mean the same bodies take part.
     std::uint64_t bodies_version() const { return bodies_version_; }
 
@@ -83,6 +90,10 @@ private:
     void sync();
     void purge_destroyed();
     void write_back();
+    /// The ray through the scenery's grid and past every body; false when the grid cannot serve
+    /// it (a long ray, scenery that keeps moving), and then nothing was tested.
+    bool cast_by_grid(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& result);
+    bool grid_ready();
 
     Scene* scene_;
     std::unique_ptr<Bullet> bt_;
@@ -96,6 +107,10 @@ private:
     std::uint32_t next_serial_ = 0;
     std::uint64_t bodies_version_ = 1;
     bool dirty_ = true;
+    StaticGrid scenery_;
+    std::uint64_t scenery_version_ = 1, filed_version_ = 0; // the scenery now, and as filed in scenery_
+    std::uint64_t steps_ = 0, scenery_changed_step_ = 0, filed_step_ = 0;
+    std::vector<btCollisionObject*> pieces_;              // kept for its room
 };
 
 } // namespace engine
