@@ -3,8 +3,8 @@
 // component registered and the sound silent; and each scene of the content folder standing idle.
 // Reports the time a frame, the real-time factor (frame time 1/60 s over the time a frame takes,
 // target >= 1000 on one core) and the heap allocations a frame, on average and at the worst
-// frame; the frame after each scene load is left out of the allocation figures (a load builds
-// the scene).
+// frame; the frames after each scene load up to its first physics step are left out of the
+// allocation figures (a load builds the scene, and the first step builds its Bullet objects).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -46,13 +46,17 @@ std::unique_ptr<engine::Engine> game_engine() {
 /// Allocation figures over the frames of a run.
 struct FrameAllocations {
     long frames = 0, allocations = 0, worst = 0;
-    bool after_load = true; ///< the next frame is the first of a fresh scene
+    bool after_load = true; ///< a fresh scene has not yet taken its first physics step
 
     void frame(engine::ScenarioRunner& runner) {
+        const double stepped = runner.engine().time().fixed_now;
         const long before = bench::allocation_count();
         runner.step(1);
         const long made = bench::allocation_count() - before;
-        if (std::exchange(after_load, false)) return;
+        if (after_load) {
+            after_load = runner.engine().time().fixed_now == stepped;
+            return;
+        }
         ++frames;
         allocations += made;
         worst = std::max(worst, made);
