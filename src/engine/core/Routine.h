@@ -3,8 +3,11 @@
 //   Routine blink() { for (;;) { lamp = !lamp; co_await wait_seconds(0.35); } }
 //   start_routine("TurnIndicatorIE", blink());
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <utility>
+
+#include "engine/core/RoutineFrames.h"
 
 namespace engine {
 
@@ -26,6 +29,8 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
+        static void* operator new(std::size_t bytes) { return routine_frames::take(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept { routine_frames::give(frame, bytes); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

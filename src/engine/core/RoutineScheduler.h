@@ -13,7 +13,7 @@ struct Time;
 
 class RoutineScheduler {
 public:
-    explicit RoutineScheduler(const Time& time) : time_(time) {}
+    explicit RoutineScheduler(const Time& time) : time_(time) { entries_.reserve(kRoom); }
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -31,6 +31,7 @@ public:
     unsigned pass() const { return pass_; }
 
 private:
+    static constexpr std::size_t kRoom = 32; // routines at once before the list grows
     struct Entry {
         Component* owner;
         std::string name;

@@ -8,6 +8,9 @@ namespace engine {
 
 Scene::Scene(SceneHost& host, std::string name)
     : host_(&host), name_(std::move(name)), routines_(host.time()) {
+    // Room for a frame's destroys, so destroying in play does not grow the lists.
+    destroy_objects_.reserve(kDestroysRoom);
+    destroy_components_.reserve(kDestroysRoom);
     host.install_services(*this);
 }
 

@@ -83,6 +83,7 @@ public:
     void clear();
 
 private:
+    static constexpr std::size_t kDestroysRoom = 64;
     template <class F> void for_each_running(std::uint8_t tick, F&& f);
     /// Every component that is a T, destroyed or inactive ones too, in creation order.
     /// While the scene closes, the whole list (its hooks may still search).

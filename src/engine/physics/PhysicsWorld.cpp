@@ -64,6 +64,10 @@ template <class T> bool erase_member(std::vector<T*>& list, T& member) {
 } // namespace
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(&scene), bt_(std::make_unique<Bullet>()) {
+    // Joints and forces come and go in play (a load slung, the crane's hook released): room for
+    // them now, so that does not grow the lists.
+    joints_.reserve(kPartsRoom);
+    forces_.reserve(kPartsRoom);
     bt_->world.setGravity(to_bt(kGravity));
     bt_->world.getPairCache()->setOverlapFilterCallback(&bt_->filter);
     // A heavy body standing on a few box feet (the crane carrier on its outrigger pads) needs

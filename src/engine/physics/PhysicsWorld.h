@@ -86,6 +86,7 @@ public:
               float light_limit = 0.0f);
 
 private:
+    static constexpr std::size_t kPartsRoom = 16;
     struct Bullet;
     void sync();
     void purge_destroyed();
