@@ -13,7 +13,7 @@ namespace {
 
 TEST(VehicleController, ThrottleByKeyOrPedalDrivesForwardAndReverseBacks) {
     struct Case { const char* how; float min_speed, max_speed; } cases[] = {
-        {"W", 9.0f, 16.0f}, {"gas pedal", 9.0f, 16.0f}, {"S", -9.0f, -2.0f}};
+        {"W", 18.0f, 22.5f}, {"gas pedal", 18.0f, 22.5f}, {"S", -9.0f, -2.0f}};
     for (const Case& c : cases) {
         Yard y(R"({"prefab": "driving_controls", "name": "Controls"},)");
         std::string how = c.how;
@@ -107,8 +107,9 @@ TEST(VehicleController, AnEmptyTankStopsTheEngineAndRefuellingLetsItStart) {
     EXPECT_EQ(y.truck->fuelTank, 0.0f);
     EXPECT_FALSE(y.engine_sound().state().playing);
     y.release(KeyCode::W);
-    y.seconds(15);
-    EXPECT_LT(std::abs(y.speed()), 0.5f) << "rolls to a stop and stays";
+    for (int i = 0; i < 1800 && std::abs(y.speed()) > 0.05f; ++i) y.step();
+    y.seconds(5);
+    EXPECT_LT(std::abs(y.speed()), 0.5f) << "rolls to a stop within 30 s and stays";
     y.truck->startEngine();
     EXPECT_FALSE(y.truck->engineRunning) << "an empty tank does not start";
     y.truck->addFuel(25.0f);

@@ -1,5 +1,5 @@
 #pragma once
-// Flat ground with the kit's truck (cargo_truck) at the origin facing +z, optionally its trailer
+// Flat ground 2 km long with the kit's truck (cargo_truck, or another kit vehicle) at the origin facing +z, optionally its trailer
 // parked right behind with the kingpin over the fifth wheel, a chase camera and the on-screen
 // driving controls; every component registered, sound silent but inspectable.
 #include <gtest/gtest.h>
@@ -25,12 +25,14 @@ struct Yard : testing_support::Harness {
     VehicleController* truck = nullptr;
     engine::RigidBody* body = nullptr;
 
-    /// `extra`: more objects (JSON, each followed by a comma); `truck_fields`: VehicleController overrides.
-    explicit Yard(const std::string& extra = "", const std::string& truck_fields = "{}") {
+    /// `extra`: more objects (JSON, each followed by a comma); `truck_fields`: VehicleController
+    /// overrides; `prefab`: the vehicle, named "Truck" in the scene.
+    explicit Yard(const std::string& extra = "", const std::string& truck_fields = "{}",
+                  const std::string& prefab = "cargo_truck") {
         engine::register_audio(engine(), {.mute = true, .headless = true, .wav_path = ""});
         register_all(engine());
         std::string text = R"({"objects": [)" + ground() + extra +
-                           R"({"prefab": "cargo_truck", "name": "Truck", "position": [0, 0.05, 0],
+                           R"({"prefab": ")" + prefab + R"(", "name": "Truck", "position": [0, 0.05, 0],
                                "overrides": {".": {"components": {"VehicleController": )" + truck_fields + "}}}}]}";
         EXPECT_TRUE(load_text(text)) << load_error();
         truck = scene().find_component<VehicleController>();
@@ -39,7 +41,7 @@ struct Yard : testing_support::Harness {
     }
     static std::string ground() {
         std::string tiles;
-        for (int i = -2; i < 12; ++i)
+        for (int i = -2; i < 20; ++i)
             tiles += R"({"name": "Tile)" + std::to_string(i + 2) + R"(", "position": [0, 0, )" + std::to_string(i * 100) +
                      R"(], "collider": {"type": "box", "size": [200, 1, 100], "center": [0, -0.5, 0]}},)";
         return tiles;
