@@ -55,6 +55,7 @@ TEST(VehicleFeel, PullTopSpeedCoastingBrakingAndReverse) {
     } cases[] = {
         {"cargo_truck", false, 5.0f, 21.0f, 22.2f, 8.0f, 180.0f, 330.0f, 52.0f, 3.8f, 4.8f},
         {"cargo_truck", true, 7.5f, 20.5f, 22.2f, 12.0f, 220.0f, 420.0f, 60.0f, 3.8f, 4.8f},
+        {"dump_truck", false, 6.5f, 16.3f, 17.2f, 9.0f, 120.0f, 240.0f, 35.0f, 3.3f, 4.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.prefab) + (c.trailer ? " with its trailer" : ""));
