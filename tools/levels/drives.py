@@ -1,8 +1,8 @@
 """The long drives of the game scene, by slot number (LEVELS): the kit truck on a long road with
 little fuel, a fuel station on the way, and a bay at the far end (a parking finish)."""
 from common import (apron, bay, bounds, building, container, fence_line, ground, group, info, kerb, kit, lamp,
-                    manager, pad, road, tank, tree)
-from parking import PARK, STARS, rewards
+                    pad, road, tank, tree)
+from parking import PARK, STARS, level_manager
 
 FUEL = ("Fuel: the gauge at the top left shows the tank. Drive in under the station's canopy: "
         "its menu sells 25, 75 or 100 fuel for 100, 150 or 200. An empty tank stops the engine; "
@@ -46,14 +46,6 @@ def roadside(length, step, x):
     return group("Roadside", trees + lamps)
 
 
-def drive_manager(name, slot, limit=None):
-    f = {"Controller": "@%s/Controls" % name, "ParkRenderer": "@%s/Bay/Marking:MeshRenderer" % name}
-    f.update(rewards(slot))
-    if limit:
-        f.update({"timeLimit": True, "minutes": limit[0], "seconds": limit[1]})
-    return manager(name, f)
-
-
 def level07():
     name, half, half_z = "FuelRun", 32, 150
     return {"name": name, "children": [
@@ -73,7 +65,7 @@ def level07():
                          fence_line("FenceEast", [half - 2, -half_z + 2], [half - 2, half_z - 2])]),
         *kit_truck(name, [0, 0.05, -half_z + 10], 8),
         bay([0, 0, half_z - 14], 0, width=4.0, **KIT_TRUCK, slack=0.9),
-        drive_manager(name, 7),
+        level_manager(name, 7),
         {"prefab": "vehicle_controls", "name": "Controls"},
         info("Fill up at the fuel station, then park at the depot",
              KIT_DRIVE_KEYS + "\n\nThe tank is nearly empty. Pull into the fuel station on the right, "
@@ -112,7 +104,7 @@ def level12():
         *kit_truck(name, [0, 0.05, -half_z + 16], 9),
         kit_trailer(name, [0, 0.05, -half_z + 16], [-2.6, 2.4]),
         bay([0, 0, half_z - 20], 0, width=4.0, front=3.45, rear=-12.7, sides=(1.225, 1.25), slack=0.9),
-        drive_manager(name, 12),
+        level_manager(name, 12),
         {"prefab": "vehicle_controls", "name": "Controls"},
         info("Haul the pipes to the site; refuel at the station on the way",
              KIT_DRIVE_KEYS + "\n\nThe tank is low and the road is long. Pull into the fuel station on "

@@ -78,9 +78,10 @@ RigidBody* WheelCollider::find_body() const {
 }
 
 void WheelCollider::follow_body(PhysicsWorld& world) {
-    if (body_ && world.bodies_version() == bodies_version_ && node().parent() == body_parent_) return;
+    // An ancestor moved under another body counts too, not only our own parent.
+    if (body_ && world.bodies_version() == bodies_version_ && Node::hierarchy_version() == hierarchy_version_) return;
     bodies_version_ = world.bodies_version();
-    body_parent_ = node().parent();
+    hierarchy_version_ = Node::hierarchy_version();
     if (RigidBody* b = find_body(); b != body_) attach(world, b);
 }
 

@@ -94,7 +94,7 @@ private:
     WheelHit hit_;
     RigidBody* ground_body_ = nullptr;  // valid within one step
     std::uint64_t bodies_version_ = 0;  // the world's bodies version when body_ was looked for
-    const Node* body_parent_ = nullptr; // and our node's parent then
+    std::uint64_t hierarchy_version_ = 0; // and the nodes' hierarchy version then
     vec3 heading_{0.0f};                // f of the last grounded step
     float extension_ = -1.0f;           // current travel (m); below 0: not yet probed
     float omega_ = 0.0f;                // rad/s
