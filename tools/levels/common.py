@@ -163,6 +163,11 @@ def ground(size, length=None):
         {"name": "Collider", "position": [0, -0.5, 0], "collider": {"type": "box", "size": [size, 1, length]}}]}
 
 
+# Kerb walls stand this much further out than a level's start needs, in metres: the follow cameras
+# hang up to 24 m behind their vehicle, and a camera outside the walls sees them fill the screen.
+CAMERA_ROOM = 12
+
+
 def bounds(half, half_z=None):
     """Kerb walls round the rectangle of `half` metres each side of the origin across (x) and
     `half_z` along (z; as across without it): no vehicle leaves it."""

@@ -11,7 +11,7 @@ import copy
 import math
 import pathlib
 
-from common import KEYS, bounds, ground, info, manager, rewrite, scene_file
+from common import CAMERA_ROOM, KEYS, bounds, ground, info, manager, rewrite, scene_file
 
 YARD = scene_file("crane_yard")
 RIG = ("Carrier", "OutsideCamera", "CabinCamera", "UI", "Switchboard")
@@ -214,7 +214,7 @@ def crane_level(name, start, yaw, loads, zones, world, objective, task, fields, 
     parts += [load(name, n, tag, pos, y) for n, tag, pos, y in loads]
     parts += [beacon(n, pos, y) for n, _, pos, y in loads]
     parts += [crane_ui(name, [n for n, *_ in loads])] + zones + world
-    parts += [ground(140), bounds(70), manager(name, f), info(objective, task + "\n\n" + CRANE_KEYS)]
+    parts += [ground(200), bounds(70 + CAMERA_ROOM), manager(name, f), info(objective, task + "\n\n" + CRANE_KEYS)]
     return {"name": name, "children": parts}
 
 

@@ -1,7 +1,7 @@
 """The long drives of the game scene, by slot number (LEVELS): the kit truck on a long road with
 little fuel, a fuel station on the way, and a bay at the far end (a parking finish)."""
-from common import (apron, bay, bounds, building, container, fence_line, ground, group, info, kerb, kit, lamp,
-                    pad, road, tank, tree)
+from common import (CAMERA_ROOM, apron, bay, bounds, building, container, fence_line, ground, group, info, kerb,
+                    kit, lamp, pad, road, tank, tree)
 from parking import PARK, STARS, level_manager
 
 FUEL = ("Fuel: the gauge at the top left shows the tank. Drive in under the station's canopy: "
@@ -49,7 +49,7 @@ def roadside(length, step, x):
 def level07():
     name, half, half_z = "FuelRun", 32, 150
     return {"name": name, "children": [
-        ground(2 * half + 60, 2 * half_z + 40), bounds(half, half_z),
+        ground(2 * half + 60, 2 * half_z + 40), bounds(half, half_z + CAMERA_ROOM),
         road("Road", [0, -half_z + 1], [0, half_z - 24]),
         kerb("KerbWestS", [-4.2, -half_z + 1], [-4.2, half_z - 30]),
         kerb("KerbEastS", [4.2, -half_z + 1], [4.2, -54]), kerb("KerbEastN", [4.2, 6], [4.2, half_z - 30]),
@@ -84,7 +84,7 @@ def kit_trailer(name, truck_pos, loads):
 def level12():
     name, half, half_z = "SiteRun", 34, 172
     return {"name": name, "children": [
-        ground(2 * half + 60, 2 * half_z + 40), bounds(half, half_z),
+        ground(2 * half + 60, 2 * half_z + 40), bounds(half, half_z + CAMERA_ROOM),
         road("Road", [0, -half_z + 1], [0, half_z - 34]),
         kerb("KerbEastS", [4.2, -half_z + 1], [4.2, half_z - 40]),
         kerb("KerbWestS", [-4.2, -half_z + 1], [-4.2, -50]), kerb("KerbWestN", [-4.2, 28], [-4.2, half_z - 40]),

@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
+#include "engine/physics/ClearView.h"
 
 namespace game::cameras {
 
@@ -25,6 +26,8 @@ void OrbitCamera::orbit_about(const engine::Node& pivot) {
     // Pitch about x, yaw about y, in world axes: the pivot's own rotation does not enter.
     engine::quat r = engine::euler(y, x, 0.0f);
     engine::vec3 p = pivot.position() + r * engine::vec3(0.0f, 0.0f, -distance);
+    // Orbited behind a wall or under the ground, the camera comes in to where the pivot is seen.
+    p = engine::clear_view(scene(), pivot.position(), p);
     node().set_rotation(r);
     node().set_position(p);
 }

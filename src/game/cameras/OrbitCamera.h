@@ -23,7 +23,8 @@ public:
     static float ClampAngle(float angle, float min, float max);
 
 protected:
-    /// Turns by this frame's pointer axes while dragging and places the camera `distance` behind `pivot`.
+    /// Turns by this frame's pointer axes while dragging and places the camera `distance` behind `pivot`,
+    /// or nearer where static scenery would stand between them.
     void orbit_about(const engine::Node& pivot);
     /// Cursor key: pressed stops turning and shows the cursor; released resumes turning.
     void cursor_key();

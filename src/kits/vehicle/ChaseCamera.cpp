@@ -5,6 +5,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/ClearView.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/RigidBody.h"
@@ -40,9 +41,10 @@ engine::vec3 ChaseCamera::wanted_position() const {
 }
 
 void ChaseCamera::place(engine::vec3 p) {
-    p = above_ground(p);
+    const engine::vec3 aim = target->position() + engine::kUp * lookHeight;
+    p = engine::clear_view(scene(), aim, above_ground(p));
     node().set_position(p);
-    engine::vec3 look = target->position() + engine::kUp * lookHeight - p;
+    engine::vec3 look = aim - p;
     if (glm::length(look) > 1e-4f) node().set_rotation(engine::look_rotation(glm::normalize(look)));
 }
 

@@ -2,7 +2,8 @@
 // The vehicle kit's chase camera: after every frame it follows its target from behind, `distance`
 // back along the target's flat heading and `height` above it, easing towards that place with
 // `smoothing`, looking at a point `lookHeight` above the target, and never dipping below the
-// ground (a ray cast down keeps it `groundClearance` above whatever is under it).
+// ground (a ray cast down keeps it `groundClearance` above whatever is under it) and never behind a
+// wall or a building (it comes in along its line of sight until it sees the target).
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"

@@ -64,5 +64,16 @@ TEST(ChaseCamera, NeverBelowTheGround) {
     EXPECT_GE(cam->node().position().y, cam->groundClearance - 0.01f);
 }
 
+TEST(ChaseCamera, ComesInFrontOfAWallBehindTheTruck) {
+    // A wall 8 m behind the truck, its near face at z -7.5, taller than the camera's height.
+    Yard y(camera(5) + R"({"name": "Wall", "position": [0, 5, -8], "collider": {"type": "box", "size": [30, 10, 1]}},)");
+    ChaseCamera* cam = y.scene().find_component<ChaseCamera>();
+    y.seconds(2);
+    vec3 p = cam->node().position();
+    EXPECT_GT(p.z, -7.5f) << "on the truck's side of the wall";
+    EXPECT_LT(p.z, -5.0f) << "as far back as the wall lets it";
+    EXPECT_GT(glm::dot(cam->node().forward(), glm::normalize(y.position() - p)), 0.8f) << "still looks at the truck";
+}
+
 } // namespace
 } // namespace vehicle_test
