@@ -62,9 +62,9 @@ void VehicleController::drive(float throttle, float steer) {
     } else if (throttle < 0.0f) {
         if (s > kDirectionChange) brake = -brakeTorque * throttle;
         else if (engineRunning && s > -topSpeed * kReverseShare) motor = reverseTorque * throttle;
-    } else {
-        brake = coastTorque;
     }
+    serviceBrake = brakeTorque > 0.0f ? brake / brakeTorque : 0.0f;
+    if (throttle == 0.0f) brake = coastTorque;
     set_front_brake(brake);
     bool parked = !engineRunning && std::abs(s) < kParkedSpeed;
     if (input().held(handBrakeKey) || parked) set_rear(0.0f, handBrakeTorque);
@@ -177,6 +177,7 @@ void VehicleController::describe(engine::TypeBuilder<VehicleController>& t) {
     t.field("drivingPreset", &VehicleController::drivingPreset);
     t.hidden("steerAngle", &VehicleController::steerAngle);
     t.hidden("throttleInput", &VehicleController::throttleInput);
+    t.hidden("serviceBrake", &VehicleController::serviceBrake);
     t.op("startEngine", &VehicleController::startEngine);
     t.op("stopEngine", &VehicleController::stopEngine);
     t.op("toggleEngine", &VehicleController::toggleEngine);

@@ -72,6 +72,9 @@ public:
 
     /// Speed along the vehicle's heading, m/s (negative backwards).
     float forward_speed() const;
+    /// How hard the driver brakes in the last physics step, [0, 1] of the service brake (the
+    /// coasting brake and the hand brake not counted); a coupled trailer brakes with it.
+    float service_brake() const { return serviceBrake; }
     /// The controller on `object` or its nearest ancestor that has one; nullptr when none does.
     static VehicleController* on_or_above(const engine::SceneObject& object);
     /// The first active controller in `scene`; nullptr when there is none.
@@ -110,6 +113,7 @@ private:
     std::vector<WheelGrip> grips;          ///< the scene's tyre grip, front wheels first
     float steerAngle = 0.0f;               ///< current steer angle, degrees
     float throttleInput = 0.0f;            ///< "Vertical" in the last physics step, [-1, 1]
+    float serviceBrake = 0.0f;             ///< service_brake() of the last physics step
 };
 
 } // namespace kits::vehicle

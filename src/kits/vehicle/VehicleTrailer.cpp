@@ -22,6 +22,13 @@ void VehicleTrailer::fixed_update() {
     // A vehicle that went away leaves the trailer standing where it is.
     if (!coupled() && couplingJoint.get() && couplingJoint->enabled()) set_parked(true);
     if (!coupled()) settle();
+    else brake_with_vehicle();
+}
+
+void VehicleTrailer::brake_with_vehicle() {
+    const float torque = brakeTorque * vehicle->service_brake();
+    for (auto& w : wheels)
+        if (engine::WheelCollider* c = w.get()) c->brake_torque = torque;
 }
 
 void VehicleTrailer::settle() {
@@ -78,6 +85,7 @@ void VehicleTrailer::describe(engine::TypeBuilder<VehicleTrailer>& t) {
     t.required("couplingJoint", &VehicleTrailer::couplingJoint);
     t.field("wheels", &VehicleTrailer::wheels);
     t.field("parkingBrakeTorque", &VehicleTrailer::parkingBrakeTorque);
+    t.field("brakeTorque", &VehicleTrailer::brakeTorque);
     t.field("landingLegs", &VehicleTrailer::landingLegs);
     t.field("uncoupleKey", &VehicleTrailer::uncoupleKey);
     t.field("couplingSound", &VehicleTrailer::couplingSound);

@@ -2,7 +2,8 @@
 // The vehicle kit's trailer. It answers the engine message "AttachTrailer" (its argument the
 // VehicleController to couple to) by connecting its coupling joint to that vehicle's rigid body
 // where the two stand at that moment; uncouple() (or its key) lets go again. While uncoupled the
-// joint is off, the wheels are held by the parking brake and the landing legs are down; once it
+// joint is off, the wheels are held by the parking brake and the landing legs are down; coupled,
+// the wheels brake with the towing vehicle's service brake. Once it
 // has stood still for kSettleTime it is held where it stands (kinematic), as tyres alone let a
 // parked trailer creep.
 #include <string_view>
@@ -34,6 +35,7 @@ public:
     engine::Weak<engine::ConfigurableJoint> couplingJoint; ///< kingpin joint on the trailer's body
     std::vector<engine::Weak<engine::WheelCollider>> wheels; ///< braked while uncoupled
     float parkingBrakeTorque = 3000.0f;              ///< brake torque of each wheel while uncoupled, N m
+    float brakeTorque = 0.0f; ///< brake torque of each wheel at the towing vehicle's full service brake, N m
     engine::Weak<engine::SceneObject> landingLegs;   ///< shown while uncoupled
     engine::KeyCode uncoupleKey = engine::KeyCode::None; ///< pressed while coupled: uncouples
     engine::Weak<engine::AudioSource> couplingSound; ///< plays couplingClip on coupling and uncoupling
@@ -55,6 +57,8 @@ public:
 
 private:
     void set_parked(bool parked);
+    /// Coupled: the wheels brake as hard as the towing vehicle's driver asks.
+    void brake_with_vehicle();
     /// Holds a parked trailer once it has settled.
     void settle();
     void play_clunk() const;

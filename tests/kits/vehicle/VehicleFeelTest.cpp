@@ -54,7 +54,7 @@ TEST(VehicleFeel, PullTopSpeedCoastingBrakingAndReverse) {
         float to_50_max, top_min, top_max, to_95_max, coast_min, coast_max, brake_max, reverse_min, reverse_max;
     } cases[] = {
         {"cargo_truck", false, 5.0f, 21.0f, 22.2f, 8.0f, 180.0f, 330.0f, 52.0f, 3.8f, 4.8f},
-        {"cargo_truck", true, 7.5f, 20.5f, 22.2f, 12.0f, 220.0f, 420.0f, 60.0f, 3.8f, 4.8f},
+        {"cargo_truck", true, 7.5f, 20.5f, 22.2f, 12.0f, 220.0f, 420.0f, 47.0f, 3.8f, 4.8f}, // its trailer brakes too
         {"dump_truck", false, 6.5f, 16.3f, 17.2f, 9.0f, 120.0f, 240.0f, 35.0f, 3.3f, 4.5f},
     };
     for (const Case& c : cases) {

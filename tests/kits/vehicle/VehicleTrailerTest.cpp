@@ -3,6 +3,7 @@
 #include "kits/vehicle/VehicleTrailer.h"
 
 #include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/WheelCollider.h"
 #include "kits/vehicle/VehicleYard.h"
 
 namespace vehicle_test {
@@ -48,6 +49,16 @@ TEST(VehicleTrailer, TheCouplingMessageCouplesAndTheTruckPullsIt) {
     EXPECT_GT(h.trailer_object->node().up().y, 0.98f);
     EXPECT_TRUE(h.send(h.the_truck())) << "again: no second clunk";
     EXPECT_EQ(h.trailer_object->get_component<engine::AudioSource>()->state().one_shots_started, 1);
+
+    // Its wheels brake with the truck's service brake, not with the truck's coasting.
+    const engine::WheelCollider& wheel = *h.trailer->wheels.front().get();
+    h.release(KeyCode::W);
+    h.seconds(0.5f);
+    EXPECT_EQ(wheel.brake_torque, 0.0f) << "coasting";
+    h.hold(KeyCode::S);
+    h.seconds(0.5f);
+    EXPECT_NEAR(wheel.brake_torque, h.trailer->brakeTorque, 1.0f) << "full brake";
+    EXPECT_GT(h.trailer->brakeTorque, 0.0f);
 }
 
 TEST(VehicleTrailer, UncouplingByKeyOrOperationLeavesItBehind) {
