@@ -6,10 +6,14 @@
 
 #include <stb/stb_truetype.h> // implemented by the stb library
 
+#include "engine/render/gl/Background.h"
+#include "engine/render/gl/MipChain.h"
+
 namespace engine::gl {
 namespace {
 
-constexpr int kAtlas = 2048;          ///< atlas width and height, pixels
+constexpr int kAtlasWidth = 2048;     ///< atlas width, pixels
+constexpr int kAtlasHeight = 1024;    ///< atlas height, pixels: the glyphs fill two thirds
 constexpr float kPixelHeight = 56.0f; ///< baked glyph size, pixels
 constexpr int kFirst = 32;            ///< first code point baked
 constexpr int kLast = 383;            ///< last code point baked (end of Latin Extended-A)
@@ -51,7 +55,33 @@ struct FontAtlas::Glyphs {
     }
 };
 
-FontAtlas::FontAtlas() : glyphs_(new Glyphs) {}
+/// The glyphs' places and their pixels with mip levels; no levels when the font cannot be read.
+struct FontAtlas::Bake {
+    Glyphs glyphs;
+    MipChain pixels;
+};
+
+std::unique_ptr<FontAtlas::Bake> FontAtlas::bake() {
+    auto baked = std::make_unique<Bake>();
+    Bake& out = *baked;
+    std::ifstream in(kFontFile, std::ios::binary);
+    std::vector<unsigned char> font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    stbtt_fontinfo info;
+    if (font.empty() || !stbtt_InitFont(&info, font.data(), 0)) return baked;
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
+    out.glyphs.ascent = static_cast<float>(ascent) * stbtt_ScaleForPixelHeight(&info, kPixelHeight);
+    std::vector<unsigned char> pixels(kAtlasWidth * kAtlasHeight);
+    stbtt_pack_context pack{};
+    stbtt_PackBegin(&pack, pixels.data(), kAtlasWidth, kAtlasHeight, 0, 2, nullptr);
+    stbtt_PackSetOversampling(&pack, 2, 2);
+    stbtt_PackFontRange(&pack, font.data(), 0, kPixelHeight, kFirst, kLast - kFirst + 1, out.glyphs.chars.data());
+    stbtt_PackEnd(&pack);
+    out.pixels = make_mips(std::move(pixels), {kAtlasWidth, kAtlasHeight}, 1, false);
+    return baked;
+}
+
+FontAtlas::FontAtlas() : glyphs_(new Glyphs), bake_(in_background(bake)) {}
 
 FontAtlas::~FontAtlas() {
     delete glyphs_;
@@ -59,26 +89,12 @@ FontAtlas::~FontAtlas() {
 }
 
 bool FontAtlas::create(std::string& error) {
-    std::ifstream in(kFontFile, std::ios::binary);
-    std::vector<unsigned char> font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    stbtt_fontinfo info;
-    if (font.empty() || !stbtt_InitFont(&info, font.data(), 0)) return error = std::string("cannot read the font ") + kFontFile, false;
-    int ascent = 0, descent = 0, gap = 0;
-    stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
-    float scale = stbtt_ScaleForPixelHeight(&info, kPixelHeight);
-    glyphs_->ascent = static_cast<float>(ascent) * scale;
-    std::vector<unsigned char> pixels(kAtlas * kAtlas);
-    stbtt_pack_context pack{};
-    stbtt_PackBegin(&pack, pixels.data(), kAtlas, kAtlas, 0, 2, nullptr);
-    stbtt_PackSetOversampling(&pack, 2, 2);
-    stbtt_PackFontRange(&pack, font.data(), 0, kPixelHeight, kFirst, kLast - kFirst + 1, glyphs_->chars.data());
-    stbtt_PackEnd(&pack);
+    std::unique_ptr<Bake> baked = bake_.get();
+    if (baked->pixels.levels.empty()) return error = std::string("cannot read the font ") + kFontFile, false;
+    *glyphs_ = std::move(baked->glyphs);
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlas, kAtlas, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    upload_mips({}, baked->pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     return true;
@@ -88,7 +104,7 @@ float FontAtlas::line_width(std::string_view line) const {
     float x = 0, y = 0;
     stbtt_aligned_quad q;
     for (std::size_t i = 0; i < line.size();)
-        stbtt_GetPackedQuad(glyphs_->chars.data(), kAtlas, kAtlas, static_cast<int>(glyphs_->find(next_code_point(line, i)) - glyphs_->chars.data()), &x, &y, &q, 0);
+        stbtt_GetPackedQuad(glyphs_->chars.data(), kAtlasWidth, kAtlasHeight, static_cast<int>(glyphs_->find(next_code_point(line, i)) - glyphs_->chars.data()), &x, &y, &q, 0);
     return x;
 }
 
@@ -99,7 +115,7 @@ void FontAtlas::add_line(std::string_view line, int row, vec2 corner, float scal
     for (std::size_t i = 0; i < line.size();) {
         int index = static_cast<int>(glyphs_->find(next_code_point(line, i)) - glyphs_->chars.data());
         stbtt_aligned_quad q;
-        stbtt_GetPackedQuad(glyphs_->chars.data(), kAtlas, kAtlas, index, &x, &y, &q, 0);
+        stbtt_GetPackedQuad(glyphs_->chars.data(), kAtlasWidth, kAtlasHeight, index, &x, &y, &q, 0);
         // Clockwise seen from -z looking along +z: bottom-left, top-left, top-right, bottom-right.
         auto first = static_cast<std::uint32_t>(out.vertices.size());
         out.vertices.push_back({at(q.x0, q.y1), n, {q.s0, q.t1}});

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/gl/Background.h"
+#include "engine/render/gl/MipChain.h"
+
 namespace engine::gl {
 namespace {
 
@@ -18,9 +21,10 @@ float hash(int x, int y, int seed) {
 float noise(float x, float y, int period, int seed) {
     int xi = static_cast<int>(std::floor(x)), yi = static_cast<int>(std::floor(y));
     float fx = x - static_cast<float>(xi), fy = y - static_cast<float>(yi);
-    auto at = [&](int dx, int dy) { return hash((xi + dx) % period, (yi + dy) % period, seed); };
+    int x0 = xi % period, x1 = (xi + 1) % period, y0 = yi % period, y1 = (yi + 1) % period;
+    float a = hash(x0, y0, seed), b = hash(x1, y0, seed), c = hash(x0, y1, seed), d = hash(x1, y1, seed);
     float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
-    float top = at(0, 0) + (at(1, 0) - at(0, 0)) * sx, bottom = at(0, 1) + (at(1, 1) - at(0, 1)) * sx;
+    float top = a + (b - a) * sx, bottom = c + (d - c) * sx;
     return top + (bottom - top) * sy;
 }
 
@@ -120,7 +124,6 @@ std::vector<std::uint8_t> cloud_pixels(int size) {
 namespace {
 
 void set_repeat_filters(GLenum target) {
-    glGenerateMipmap(target);
     // One mip level per lookup: far cheaper than trilinear on a software rasteriser, and hardly visible.
     glTexParameteri(target, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(target, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -130,28 +133,34 @@ void set_repeat_filters(GLenum target) {
 
 } // namespace
 
+ProceduralTextures::Pixels ProceduralTextures::make_pixels() {
+    Pixels p;
+    p.layers.resize(std::size(EnumNames<TextureKind>::names));
+    for (auto& [kind, name] : EnumNames<TextureKind>::names)
+        p.layers[static_cast<std::size_t>(layer(kind))] = make_mips(texture_pixels(kind, kSize), {kSize, kSize}, 4, true);
+    p.clouds = make_mips(cloud_pixels(kSize), {kSize, kSize}, 1, false);
+    return p;
+}
+
+ProceduralTextures::ProceduralTextures() : pixels_(in_background(make_pixels)) {}
+
 ProceduralTextures::~ProceduralTextures() {
     if (layers_) glDeleteTextures(1, &layers_);
     if (clouds_) glDeleteTextures(1, &clouds_);
 }
 
 void ProceduralTextures::create() {
-    constexpr auto kinds = static_cast<GLsizei>(std::size(EnumNames<TextureKind>::names));
+    const Pixels pixels = pixels_.get();
     glGenTextures(1, &layers_);
     glBindTexture(GL_TEXTURE_2D_ARRAY, layers_);
-    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_SRGB8_ALPHA8, kSize, kSize, kinds, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    for (auto& [kind, name] : EnumNames<TextureKind>::names) {
-        auto pixels = texture_pixels(kind, kSize);
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, static_cast<GLint>(layer(kind)), kSize, kSize, 1, GL_RGBA,
-                        GL_UNSIGNED_BYTE, pixels.data());
-    }
+    const auto kinds = static_cast<GLsizei>(pixels.layers.size());
+    for (int level = 0, size = kSize; size >= 1; ++level, size /= 2)
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_SRGB8_ALPHA8, size, size, kinds, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    for (GLsizei i = 0; i < kinds; ++i) upload_mips({.target = GL_TEXTURE_2D_ARRAY, .layer = i}, pixels.layers[static_cast<std::size_t>(i)]);
     set_repeat_filters(GL_TEXTURE_2D_ARRAY);
-    auto noise = cloud_pixels(kSize);
     glGenTextures(1, &clouds_);
     glBindTexture(GL_TEXTURE_2D, clouds_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, noise.data());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    upload_mips({}, pixels.clouds);
     set_repeat_filters(GL_TEXTURE_2D);
 }
 

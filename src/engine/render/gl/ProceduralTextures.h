@@ -5,10 +5,12 @@
 // is multiplied by the material colour; "none" is plain white.
 #include <array>
 #include <cstdint>
+#include <future>
 #include <vector>
 
 #include "engine/render/Material.h"
 #include "engine/render/gl/Gl.h"
+#include "engine/render/gl/MipChain.h"
 
 namespace engine::gl {
 
@@ -21,11 +23,14 @@ class ProceduralTextures {
 public:
     static constexpr int kSize = 256; ///< width and height, pixels
 
-    ProceduralTextures() = default;
+    /// Starts making the pixels on a thread of their own: they are ready, or nearly, by the time
+    /// the window and its GL context are open.
+    ProceduralTextures();
     ~ProceduralTextures();
     ProceduralTextures(const ProceduralTextures&) = delete;
     ProceduralTextures& operator=(const ProceduralTextures&) = delete;
 
+    /// Uploads the pixels (waiting for them if need be); needs a current GL context.
     void create();
     /// The array texture, a layer per TextureKind.
     GLuint layers() const { return layers_; }
@@ -35,6 +40,13 @@ public:
     GLuint clouds() const { return clouds_; }
 
 private:
+    /// Every layer's pixels and the clouds', with their mip levels.
+    struct Pixels {
+        std::vector<MipChain> layers; ///< by layer()
+        MipChain clouds;
+    };
+    static Pixels make_pixels();
+    std::future<Pixels> pixels_;
     GLuint layers_ = 0, clouds_ = 0;
 };
 

@@ -42,6 +42,9 @@ bool ShaderProgram::build(const std::string& name, const std::string& vertex, co
     glAttachShader(id_, vs);
     glAttachShader(id_, fs);
     glLinkProgram(id_);
+    // Detached, the shaders go with their compiled code: the linked program keeps its own.
+    glDetachShader(id_, vs);
+    glDetachShader(id_, fs);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;

@@ -40,6 +40,7 @@ bool ImGuiLayer::init(SDL_Window* window, void* /*gl_context: current on this th
     // without the atlas (ShapePen), so it holds no lines either.
     ImGui::GetStyle().AntiAliasedLinesUseTex = false;
     io.Fonts->Flags |= ImFontAtlasFlags_NoBakedLines;
+    io.Fonts->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight; // the glyphs fill half of a power-of-two height
     fonts_.load(*io.Fonts);
     std::string error;
     if (!renderer_.emplace().init(*io.Fonts, error)) {

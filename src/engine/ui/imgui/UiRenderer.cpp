@@ -115,7 +115,8 @@ void UiRenderer::upload_font(ImFontAtlas& atlas) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(font_)));
-    atlas.ClearTexData(); // the glyphs' places stay; the pixels live on the GPU now
+    atlas.ClearTexData();   // the glyphs' places stay; the pixels live on the GPU now
+    atlas.ClearInputData(); // and the font files' copies go: the atlas is never built again
 }
 
 void UiRenderer::set_state(const ImDrawData& data, int width, int height) {
