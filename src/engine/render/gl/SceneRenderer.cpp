@@ -146,40 +146,56 @@ void SceneRenderer::use_surface(const vec4* values, int count, bool shadowed, st
 
 void SceneRenderer::draw_shadow_map(Scene& scene, const View& v) {
     shadow_map_.create();
-    mat4 light_view_projection = shadow_map_.place(v.eye + v.forward * (ShadowMap::kHalfExtent * 0.6f), lights_.to_sun);
-    shadow_map_.begin();
+    bool map_moved = shadow_map_.place(v.eye + v.forward * (ShadowMap::kHalfExtent * 0.6f), lights_.to_sun);
+    casters_.begin();
+    for (MeshRenderer* r : scene.components_of<MeshRenderer>()) {
+        mat4 model = r->node().world_matrix();
+        float radius = radius_of(*r) * max_scale(r->node());
+        casters_.note(*r, model, radius, r->enabled() && r->castShadows && shadow_map_.covers(vec3(model[3]), radius));
+    }
     glEnable(GL_DEPTH_TEST);
     // The faces turned to the sun only (the nearest, so the same depths as with all): half the triangles.
     glCullFace(GL_BACK);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     depth_.use();
-    depth_.set("u_view_proj", light_view_projection);
+    depth_.set("u_view_proj", shadow_map_.view_projection());
+    if (casters_.finish(map_moved)) {
+        shadow_map_.begin_still();
+        draw_casters(ShadowCasters::Layer::Still);
+    }
+    if (casters_.any_moving()) {
+        shadow_map_.begin_moving();
+        draw_casters(ShadowCasters::Layer::Moving);
+    } else {
+        shadow_map_.use_still();
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glFrontFace(GL_CW);
+}
+
+void SceneRenderer::draw_casters(ShadowCasters::Layer layer) {
     shadow_batches_.clear();
-    for (MeshRenderer* r : scene.components_of<MeshRenderer>()) {
-        if (!r->enabled() || !r->castShadows) continue;
-        mat4 model = r->node().world_matrix();
-        float radius = radius_of(*r) * max_scale(r->node());
-        if (!shadow_map_.covers(vec3(model[3]), radius)) continue;
-        shadow_map_.add_caster(vec3(model[3]), radius);
-        if (r->model) {
-            queue_model_shadow(parts_at(models_.get(r->model), radius / ShadowMap::kTexel), model);
+    for (const ShadowCasters::Caster& c : casters_.casters()) {
+        if (c.layer != layer) continue;
+        const MeshRenderer& r = *c.renderer;
+        shadow_map_.add_caster(vec3(c.model[3]), c.radius);
+        if (r.model) {
+            queue_model_shadow(parts_at(models_.get(r.model), c.radius / ShadowMap::kTexel), c.model);
             continue;
         }
-        bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
+        bool mirrored = glm::determinant(glm::mat3(c.model)) < 0.0f;
         // Its outline no finer than the map's texels, within the width of the soft shadow edge.
-        const GpuMesh& mesh = meshes_.get(r->mesh, radius / ShadowMap::kTexel, kShadowOutlineTexels);
-        if (r->mesh != MeshShape::Plane) {
-            shadow_batches_.add({&mesh, 0, false, mirrored}, DrawValues(model, glm::mat3(1.0f), {}));
+        const GpuMesh& mesh = meshes_.get(r.mesh, c.radius / ShadowMap::kTexel, kShadowOutlineTexels);
+        if (r.mesh != MeshShape::Plane) {
+            shadow_batches_.add({&mesh, 0, false, mirrored}, DrawValues(c.model, glm::mat3(1.0f), {}));
             continue;
         }
         glDisable(GL_CULL_FACE); // one-sided: it casts from either side
-        DrawValues(model, glm::mat3(1.0f), {}).apply(depth_);
+        DrawValues(c.model, glm::mat3(1.0f), {}).apply(depth_);
         mesh.draw();
     }
     draw_shadow_batches();
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glFrontFace(GL_CW);
 }
 
 void SceneRenderer::queue_model_shadow(const std::vector<ModelMeshes::Drawn>& parts, const mat4& model) {

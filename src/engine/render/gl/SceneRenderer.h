@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/ShadowCasters.h"
 #include "engine/render/gl/DrawBatches.h"
 #include "engine/render/gl/DrawValues.h"
 #include "engine/render/gl/FontAtlas.h"
@@ -82,7 +83,10 @@ private:
     /// FrameLights::reaching) and sets the uniforms of `count` draws from `values` on it.
     void use_surface(const vec4* values, int count, bool shadowed, std::uint32_t lamps);
     void use_surface(const DrawValues& d, bool shadowed, std::uint32_t lamps) { use_surface(d.packed.data(), 1, shadowed, lamps); }
+    /// Draws the casters into the shadow map: the still ones only when they or the map moved.
     void draw_shadow_map(Scene& scene, const View& v);
+    /// Draws this frame's casters of `layer` into the shadow map's layer bound.
+    void draw_casters(ShadowCasters::Layer layer);
     /// Fills order_ with the enabled mesh renderers in drawing order.
     void sort_meshes(Scene& scene, const View& v);
     void draw_meshes(Scene& scene, const View& v);
@@ -128,6 +132,7 @@ private:
     ProceduralTextures textures_;
     FontAtlas font_;
     ShadowMap shadow_map_;
+    ShadowCasters casters_;
     SkyCube sky_cube_;
     std::optional<SkyKey> baked_sky_;
     FrameTarget target_;
