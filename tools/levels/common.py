@@ -217,6 +217,9 @@ def hud():
              {"type": "Text", "text": "?", "fontSize": 30, "color": "#f4f1e8", "size": [52, 52]}]}]},
         {"prefab": "finish_panel", "name": "FinishPanel"},
         {"prefab": "fail_panel", "name": "FailPanel"},
+        # The adverts a level shows (the fuel menu's rewarded clip) cover the level and its panels;
+        # the pause menu still comes over them.
+        {"prefab": "ad_overlay", "name": "Ads"},
         {"prefab": "pause_menu", "name": "PauseMenu"}]}
 
 
@@ -341,3 +344,58 @@ def coupled_trailer(level, truck_pos, yaw=0):
                     "Trailer": {"keyControllerScript": KEYS, "pointTruck": "@%s/Truck/CouplingPoint" % level,
                                 "truck": body, "key_joinTrailer_Bool": False, "motorTrailer": 0.01}}},
                 "LandingStand": {"position": [0, 0.55, 3.3]}}}
+
+
+# Ground a player drives on, by prefab: its size (x, z) in metres at scale 1. A bay's slab is a
+# box whose scale is its size.
+SURFACES = {"world_road": (8, 10), "world_road_crossing": (8, 8), "world_pad": (10, 10), "world_site": (20, 20),
+            "fuel_station": (12, 16)}
+# Props that must stand off that ground, with the metres they keep from it (a tree's crown, a
+# lamp's pole).
+PROPS = {"world_tree": 1.6, "world_lamp": 0.5}
+
+
+def frames(o, origin=(0.0, 0.0), yaw=0.0, scale=(1.0, 1.0)):
+    """`o` and every object below it, each with its place [x, z] in the level, heading and scale."""
+    x, _, z = turned([scale[0] * o.get("position", [0, 0, 0])[0], 0, scale[1] * o.get("position", [0, 0, 0])[2]], yaw)
+    place, heading = (origin[0] + x, origin[1] + z), yaw + o.get("rotation", [0, 0, 0])[1]
+    own = o.get("scale", [1, 1, 1])
+    size = (scale[0] * own[0], scale[1] * own[2])
+    yield o, place, heading, size
+    for child in o.get("children", []):
+        yield from frames(child, place, heading, size)
+
+
+def ground_rects(level):
+    """The driven ground of `level` as rectangles (centre x, centre z, half x, half z)."""
+    out = []
+    for o, (x, z), heading, (sx, sz) in frames(level):
+        if o.get("prefab") in SURFACES:
+            w, d = SURFACES[o["prefab"]]
+            w, d = w * sx, d * sz
+        elif o.get("name") == "Slab" and o.get("mesh") == "box":
+            w, d = sx, sz
+        else:
+            continue
+        if round(heading) % 180:
+            w, d = d, w
+        out.append((x, z, w / 2, d / 2))
+    return out
+
+
+def keep_clear(level):
+    """`level` without the trees and lamps that would stand on a road, an apron, a pad, a bay or
+    the fuel station's forecourt: the roadside dressing runs past them."""
+    rects = ground_rects(level)
+    blocked = set()
+    for o, (x, z), _, (sx, _) in frames(level):
+        margin = PROPS.get(o.get("prefab"))
+        if margin is not None and any(abs(x - cx) < hx + margin * sx and abs(z - cz) < hz + margin * sx
+                                      for cx, cz, hx, hz in rects):
+            blocked.add(id(o))
+
+    def pruned(o):
+        if "children" not in o:
+            return o
+        return dict(o, children=[pruned(c) for c in o["children"] if id(c) not in blocked])
+    return pruned(level)

@@ -12,6 +12,7 @@ import math
 import pathlib
 
 from common import CAMERA_ROOM, KEYS, bounds, ground, info, manager, rewrite, scene_file
+from drives import KIT_TRUCK_KEYS
 
 YARD = scene_file("crane_yard")
 RIG = ("Carrier", "OutsideCamera", "CabinCamera", "UI", "Switchboard")
@@ -192,29 +193,34 @@ def water(name, centre, size, edge_yaw):
                                        kit("quay", "Edge", edge, edge_yaw + 90, [1, 1, length / 10])]}
 
 
-CRANE_KEYS = ("Start the carrier with CARRIER on the switchboard; {W/S drive, A/D steer|the triggers drive, the "
-              "left stick steers}, {KeyController.handBrake} brakes.\n"
-              "At the site: {KeyController.onOffCrane} or CRANE ON for crane work, then hold BEAMS OUT and LEGS DOWN "
+# How the carrier gets to the site, then the crane's keys.
+CARRIER_DRIVE = ("Start the carrier with CARRIER on the switchboard; {W/S drive, A/D steer|the triggers drive, the "
+                 "left stick steers}, {KeyController.handBrake} brakes.\nAt the site: ")
+CRANE_KEYS = ("{KeyController.onOffCrane} or CRANE ON for crane work, then hold BEAMS OUT and LEGS DOWN "
               "for the outriggers. {KeyController.onOffHook} or RELEASE HOOK lets the hook go.\n"
               "Slew {KeyController.rotationCraneRight} / {KeyController.rotationCraneLeft}; "
               "boom up {KeyController.arrowDown}, down {KeyController.arrowUp}.\n"
               "Telescope out {KeyController.arrowBack_B}, in {KeyController.arrowForward_A}.\n"
-              "Hook down {KeyController.hookUp_A}, up {KeyController.hookDown_B}.\n"
-              "{KeyController.cameraCraneA_B} switches to the cabin camera; drag the view to look around.\n"
-              "Bring the hook onto a load until SLING shows and press it (or {KeyController.cargoCapture}); lift, "
-              "slew over the zone, lower and press UNSLING LOAD (or {KeyController.cargoCapture}). {Esc|Start} pauses.")
+              "Hook down {KeyController.hookUp_A}, up {KeyController.hookDown_B}.\n")
+CABIN_VIEW = "{KeyController.cameraCraneA_B} switches to the cabin camera; drag the view to look around.\n"
+SLINGING = ("Bring the hook onto a load until SLING shows and press it (or {KeyController.cargoCapture}); lift, "
+            "slew over the zone, lower and press UNSLING LOAD (or {KeyController.cargoCapture}). {Esc|Start} pauses.")
+DRIVEN_CRANE = CARRIER_DRIVE + CRANE_KEYS + CABIN_VIEW + SLINGING
+# Level 11's carrier stands where it works, and the chase camera follows the truck or the crane.
+AT_SITE_CRANE = "The carrier stands at the yard already: start it with CARRIER on the switchboard.\n" + CRANE_KEYS + SLINGING
 
 
-def crane_level(name, start, yaw, loads, zones, world, objective, task, fields, parts=None):
+def crane_level(name, start, yaw, loads, zones, world, objective, task, fields, parts=None, keys=DRIVEN_CRANE):
     """A crane level root: the rig at `start` (or the given `parts`), `loads` (name, tag, position,
-    yaw), the zones and the world, its manager (a cargo finish: no parking triggers) and its help."""
+    yaw), the zones and the world, its manager (a cargo finish: no parking triggers) and its help:
+    the level's `task`, then `keys`."""
     f = {"Controller": "@%s/UI/DrivingControls" % name}
     f.update(fields)
     parts = parts or rig(name, start, yaw)
     parts += [load(name, n, tag, pos, y) for n, tag, pos, y in loads]
     parts += [beacon(n, pos, y) for n, _, pos, y in loads]
     parts += [crane_ui(name, [n for n, *_ in loads])] + zones + world
-    parts += [ground(200), bounds(70 + CAMERA_ROOM), manager(name, f), info(objective, task + "\n\n" + CRANE_KEYS)]
+    parts += [ground(200), bounds(70 + CAMERA_ROOM), manager(name, f), info(objective, task + "\n\n" + keys)]
     return {"name": name, "children": parts}
 
 
@@ -376,12 +382,12 @@ def level11():
              trees("Trees", [[x, 0, z] for x, z in ((-40, -40), (-44, 20), (-30, 50), (54, 10), (48, 50), (50, -50))])]
     return crane_level(name, at, yaw, loads, zones, world,
                        "Couple the late trailer, then lift the block onto its deck",
-                       "The trailer is brought up behind the truck. Back the truck under it ({S or "
-                       "the down arrow|the left trigger}) until they couple: the load bay on its deck lights up. "
-                       "Then start the carrier, switch crane work on, set the outriggers, let the "
-                       "hook go and lift the block onto the trailer's deck. TRUCK VIEW and CRANE "
-                       "VIEW choose what the camera follows.",
-                       dict(rewards(9), Controller="@%s/VehicleControls" % name), parts)
+                       "Drive the truck with " + KIT_TRUCK_KEYS + "\n\nThe trailer is brought up behind "
+                       "the truck. Back the truck under it ({S or the down arrow|the left trigger}) until they "
+                       "couple: the load bay on its deck lights up. Then start the carrier, switch crane work "
+                       "on, set the outriggers, let the hook go and lift the block onto the trailer's deck. "
+                       "TRUCK VIEW and CRANE VIEW choose what the camera follows.",
+                       dict(rewards(9), Controller="@%s/VehicleControls" % name), parts, keys=AT_SITE_CRANE)
 
 
 STOP14 = [40, 0, -18.8]

@@ -4,12 +4,16 @@ from common import (CAMERA_ROOM, apron, bay, bounds, building, container, fence_
                     kit, lamp, pad, road, tank, tree)
 from parking import PARK, STARS, level_manager
 
-FUEL = ("Fuel: the gauge at the top left shows the tank. Drive in under the station's canopy: "
-        "its menu sells 25, 75 or 100 fuel for 100, 150 or 200. An empty tank stops the engine; "
-        "WATCH A CLIP refuels 50 for free. ENGINE starts it again.")
-# The kit truck's own keys (its hand brake and engine keys are not on the controls page).
-KIT_DRIVE_KEYS = ("Drive with {W/S or the up and down arrows, steer with A/D|the triggers, steer with the left "
-                  "stick}; Space or HAND BRAKE holds the hand brake. {Esc|Start} pauses.")
+FUEL = ("Fuel: the gauge at the top left shows the tank. Drive in under the station's canopy: its menu "
+        "sells 25, 75 or 100 fuel for 100, 150 or 200, and the engine starts again with the fuel. An empty "
+        "tank stops the engine; if it runs dry before you reach the station, WATCH A CLIP on the panel "
+        "refuels 50 for free and starts the engine once the clip has played to the end (skipping it gives "
+        "nothing).")
+# The kit truck's keys, as the controls page binds them.
+KIT_TRUCK_KEYS = ("{W/S or the up and down arrows, steer with A/D|the triggers, steer with the left stick}; "
+                  "{KeyController.handBrake} or HAND BRAKE holds the hand brake, {VehicleController.engineKey} or "
+                  "ENGINE stops and starts the engine.")
+KIT_DRIVE_KEYS = "Drive with " + KIT_TRUCK_KEYS + " {Esc|Start} pauses."
 # The kit truck's outline in its own frame: bumper and chassis end; cab and chassis half widths.
 KIT_TRUCK = dict(front=3.45, rear=-3.6, sides=(1.225, 0.55))
 
@@ -38,8 +42,10 @@ def fuel_station(name, pos, yaw=0):
 
 
 def roadside(length, step, x):
-    """Trees and lamps both sides of a road along z, `length` metres long, `x` metres out."""
-    trees = [tree("Tree%d" % i, [s * (x + 3 * (i % 3)), 0, -length / 2 + step * i + 4 * (i % 2)], 0.9 + 0.1 * (i % 4), 41 * i)
+    """Trees and lamps both sides of a road along z, `length` metres long, `x` metres out (the game
+    scene leaves out those that would stand on a lay-by or a forecourt)."""
+    trees = [tree("Tree%s%d" % ("WE"[s > 0], i), [s * (x + 3 * (i % 3)), 0, -length / 2 + step * i + 4 * (i % 2)],
+                  0.9 + 0.1 * (i % 4), 41 * i)
              for i in range(int(length // step)) for s in (-1, 1)]
     lamps = [lamp("Lamp%d" % i, [s * 5.2, 0, -length / 2 + 20 + 40 * i], -90 * s)
              for i in range(int((length - 20) // 40)) for s in ((-1) ** i,)]

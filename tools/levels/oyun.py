@@ -9,7 +9,8 @@ levels read the crane yard (content/scenes/crane_yard.json), so run this again a
 
 A level is a root object with its own tagged "Manager" (a ParkingManager), its ground and kerb
 walls, its camera, its vehicles and a "level_info" prefab whose objective line and help text are
-overrides."""
+overrides. Trees and lamps that a level would stand on its roads, aprons, pads, bays or the fuel
+station's forecourt are left out (common.keep_clear)."""
 import json
 import pathlib
 import sys
@@ -17,7 +18,7 @@ import sys
 import crane
 import drives
 import parking
-from common import CONTENT, hud, scene_file, shared
+from common import CONTENT, hud, keep_clear, scene_file, shared
 
 # The kind of each slot: parking, crane, or a long drive with a fuel station.
 KINDS = "PPCPPCFPCPCFPCC"
@@ -46,7 +47,7 @@ def levels():
     for slot in range(1, len(KINDS) + 1):
         source = source_slot(slot)
         if source not in made:
-            made[source] = BUILT[source]()
+            made[source] = keep_clear(BUILT[source]())
         level = renamed(made[source], "Level%02d" % slot)
         level["active"] = False  # LevelLoader shows the chosen one; no other level's parts start
         yield level

@@ -7,8 +7,8 @@ from common import (bay, bounds, building, cones, container, coupled_trailer, fe
                     kerb, kit, lamp, manager, pad, apron, road, tank, tree, truck)
 
 DRIVE_KEYS = ("Drive with {W/S or the up and down arrows, steer with A/D|the triggers, steer with the left stick}, "
-              "{KeyController.handBrake} hand brake, {KeyController.beepSound} horn, {KeyController.headlinghts} "
-              "headlights. The on-screen pedals and arrows drive too. {Esc|Start} pauses.")
+              "{KeyController.handBrake} hand brake, {KeyController.beepSound} horn. The on-screen pedals and arrows "
+              "drive too. {Esc|Start} pauses.")
 STARS = ("No collision earns three stars, one collision two, two one; the fourth collision loses "
          "the level.")
 PARK = "Stand still for four seconds while the count runs 3, 2, 1, 0."

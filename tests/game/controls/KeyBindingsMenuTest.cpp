@@ -4,12 +4,12 @@
 // catalogue agreeing with the keys the scenes bind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "common/Harness.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/runtime/GameConfig.h"
 #include "engine/runtime/KeyRebinds.h"
 #include "engine/scene/ContentDir.h"
 #include "engine/scene/JsonText.h"
@@ -17,7 +17,8 @@
 #include "game/keys/KeyController.h"
 #include "game/machines/MovePos.h"
 #include "game/machines/moveposyeni.h"
-#include "register_all.h"
+#include "game/progress/PrefKeys.h"
+#include "kits/vehicle/VehicleController.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ constexpr const char* kMenuScene = R"({"objects": [{"prefab": "controls_menu"}]}
 
 struct ControlsPage : testing_support::Harness {
     ControlsPage() {
-        register_all(engine());
-        engine::register_config(engine(), engine::ContentDir(engine::default_content_dir()));
+        register_game();
         engine().set_controls(std::make_unique<engine::Prefs>(engine::Prefs::open_file(file())));
         EXPECT_TRUE(load_text(kMenuScene)) << load_error();
         step();
@@ -103,6 +103,34 @@ TEST(KeyBindingsMenu, AKeySharedByTwoFieldsMovesBoth) {
         {"type": "MovePos", "target": "@Arm", "KeyFOR": "R"}, {"type": "moveposyeni", "target": "@Arm", "KeyFOR": "R"}]}]})")) << p.load_error();
     EXPECT_EQ(p.object("Arm").get_component<game::machines::MovePos>()->KeyFOR, KeyCode::P);
     EXPECT_EQ(p.object("Arm").get_component<game::machines::moveposyeni>()->KeyFOR, KeyCode::P);
+}
+
+// The kit truck of the long drives takes its hand brake and engine keys from the page: the truck
+// reads them, its HAND BRAKE and ENGINE buttons press them and the level's help names them.
+TEST(KeyBindingsMenu, TheKitTrucksHandBrakeAndEngineKeysFollowThePage) {
+    ControlsPage p;
+    p.rebind(p.find_row("Hand brake"), KeyCode::P);
+    p.rebind(p.find_row("Engine on / off"), KeyCode::Q);
+    game::progress::keys::TruckLevelID.write(p.engine().prefs(), 6);
+    ASSERT_TRUE(p.load("oyun")) << p.load_error();
+    p.step(2);
+    const auto& truck = *p.object("Level07/Truck").get_component<kits::vehicle::VehicleController>();
+    EXPECT_EQ(truck.handBrakeKey, KeyCode::P);
+    EXPECT_EQ(truck.engineKey, KeyCode::Q);
+    p.pointer_down("Level07/Controls/HandBrake");
+    p.step(2);
+    EXPECT_TRUE(p.input().held(KeyCode::P)) << "HAND BRAKE holds the player's key";
+    p.pointer_up("Level07/Controls/HandBrake");
+    ASSERT_TRUE(truck.engineRunning);
+    p.click("Level07/Controls/Engine");
+    p.step();
+    EXPECT_FALSE(truck.engineRunning) << "ENGINE presses the player's key";
+    p.tap(KeyCode::F1);
+    p.step();
+    std::string help = p.object("Level07/Info/Help/Body").get_component<engine::Text>()->text;
+    std::replace(help.begin(), help.end(), '\n', ' ');
+    EXPECT_NE(help.find("P or HAND BRAKE"), std::string::npos) << help;
+    EXPECT_NE(help.find("Q or ENGINE"), std::string::npos) << help;
 }
 
 // Every key that a content scene or prefab sets on a field of the catalogue is its default there,
