@@ -34,9 +34,11 @@ int unpaid(const std::vector<std::string>& lines) {
 
 TEST(odullu, WatchedThroughRefuelsAtTheStationClosedEarlyDoesNotAndBothLoadTheNext) {
     // Fuel after the advert: the same 20 when closed early, 20 + 50 when watched to the end;
-    // with no station in the scene the reward is logged as unpaid.
-    struct Case { bool station; float watched; float fuel_min, fuel_max; int unpaid; } cases[] = {
-        {true, 2.0f, 19.0f, 20.0f, 0}, {true, 5.5f, 69.0f, 70.0f, 0}, {false, 5.5f, 0.0f, 0.0f, 1}};
+    // with no station in the scene the reward is logged as unpaid. The clip closes with its
+    // button or with the pad's B.
+    struct Case { bool station; float watched; float fuel_min, fuel_max; int unpaid; bool pad; } cases[] = {
+        {true, 2.0f, 19.0f, 20.0f, 0, false}, {true, 5.5f, 69.0f, 70.0f, 0, false}, {false, 5.5f, 0.0f, 0.0f, 1, false},
+        {true, 2.0f, 19.0f, 20.0f, 0, true}, {true, 5.5f, 69.0f, 70.0f, 0, true}};
     for (const Case& c : cases) {
         ad_rig::Rig r;
         ASSERT_TRUE(r.h.load_text(scene(c.station))) << r.h.load_error();
@@ -48,7 +50,12 @@ TEST(odullu, WatchedThroughRefuelsAtTheStationClosedEarlyDoesNotAndBothLoadTheNe
         ASSERT_TRUE(r.tap("Watch"));
         EXPECT_TRUE(r.on_screen("Overlay/Rewarded"));
         r.run(c.watched);
-        ASSERT_TRUE(r.tap("Overlay/Rewarded/Close"));
+        if (c.pad) {
+            r.h.tap(engine::KeyCode::PadB);
+            r.h.step(2);
+        } else {
+            ASSERT_TRUE(r.tap("Overlay/Rewarded/Close"));
+        }
         const auto lines = engine::Log::take();
         if (c.station) {
             EXPECT_GE(fuel(r), c.fuel_min) << c.watched;
