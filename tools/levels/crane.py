@@ -368,6 +368,10 @@ def level11():
     parts = rig(name, at, yaw, leave=("OutsideCamera", "CabinCamera"), hint=first)
     ui = next(o for o in parts if o["name"] == "UI")
     next(c for c in ui["children"] if c["name"] == "DrivingControls")["active"] = False  # the carrier stays put
+    # ... and the keys that drive the truck do not drive it off its site once its engine runs (as
+    # in crane work, which lets it drive again when switched off).
+    carrier = next(o for o in parts if o["name"] == "Carrier")
+    carrier["overrides"]["."]["components"]["CarControllerCrane"]["blockCarController"] = False
     parts += hauler(name, ahead(deck, 0, 14 + PUSHED, 0.05), ahead(deck, 0, PUSHED, 0.05))
     trailer = next(o for o in parts if o["name"] == "Trailer")
     bay = zone("kargo", "Zone", [0, 1.65, 0], 0, {"kargosayisi": 1})  # on the deck

@@ -114,7 +114,8 @@ TEST(GameSceneScreen, EveryLevelIsLaidOutSaysWhatToDoFirstAndHasHelpThatFits) {
 }
 
 // Level 11's carrier stands at the site: once the truck has backed under the late trailer and
-// coupled, the hint moves on to the carrier and crane work, with no drive to the site.
+// coupled, the hint moves on to the carrier and crane work, with no drive to the site; the truck's
+// keys do not drive the started carrier away.
 TEST(GameSceneScreen, LevelElevensHintMovesOnOnceTheTrailerIsCoupled) {
     Level level(10);
     const engine::SceneObject& bay = level.h.object(level.root + "/Trailer/LoadBay");
@@ -127,6 +128,12 @@ TEST(GameSceneScreen, LevelElevensHintMovesOnOnceTheTrailerIsCoupled) {
     level.h.click(level.root + "/Switchboard/CarrierEngine");
     level.h.step(60);
     EXPECT_EQ(level.hint(), "Press K or CRANE ON for crane work");
+    const engine::Node& carrier = level.h.object(level.root + "/Carrier").node();
+    const engine::vec3 site = carrier.position();
+    level.h.hold(engine::KeyCode::W);
+    level.h.step(120);
+    level.h.release(engine::KeyCode::W);
+    EXPECT_LT(glm::length(carrier.position() - site), 0.2f) << "W drove the carrier off its site";
 }
 
 } // namespace
