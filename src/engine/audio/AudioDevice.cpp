@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/OpenAlBackend.h"
+#include "engine/core/Background.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 
@@ -27,8 +28,15 @@ std::unique_ptr<AudioBackend> choose_backend(const AudioSettings& settings) {
 AudioDevice::AudioDevice(const AudioSettings& settings) : AudioDevice(choose_backend(settings)) {}
 
 AudioDevice::AudioDevice(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)), voices_(*backend_) {
-    // A backend that makes sound gets every clip now, so no first play waits for synthesis.
-    if (std::string_view(backend_->name()) != "silent") clips_.preload();
+    // A backend that makes sound gets every clip made on a thread of its own from the start, so
+    // neither the first frame nor a first play waits for all of them (a play asking for a clip
+    // waits at most for the one being made).
+    if (std::string_view(backend_->name()) != "silent") preloaded_ = in_background([this] { clips_.preload(stop_preload_); });
+}
+
+AudioDevice::~AudioDevice() {
+    stop_preload_ = true; // a quick quit waits for one clip at most
+    if (preloaded_.valid()) preloaded_.wait();
 }
 
 void AudioDevice::set_master_volume(float volume) {

@@ -2,7 +2,9 @@
 // The engine-wide sound output, kept across scene loads: the clips, the voice table and the
 // backend chosen for the run. It owns the sample clock: each engine frame it mixes exactly that
 // frame's samples and moves the playheads on by as much.
+#include <atomic>
 #include <cstdint>
+#include <future>
 #include <memory>
 
 #include "engine/audio/AudioBackend.h"
@@ -17,6 +19,7 @@ public:
     /// Chooses the backend: a WAV path gives the loopback writer; mute or headless the silent
     /// one; otherwise the sound card, or the silent one when there is none (each fall-back logged).
     explicit AudioDevice(const AudioSettings& settings);
+    ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
@@ -53,6 +56,8 @@ private:
     std::int64_t frames_mixed_ = 0;
     float master_volume_ = 1.0f;
     bool muted_ = false;
+    std::atomic<bool> stop_preload_{false};
+    std::future<void> preloaded_; // the clips made in the background (sounding backends only)
 };
 
 } // namespace engine

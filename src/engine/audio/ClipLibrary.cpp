@@ -30,8 +30,9 @@ const Clip* ClipLibrary::get(std::string_view name) {
     return &m.clips.emplace(std::string(name), recipe->make()).first->second;
 }
 
-void ClipLibrary::preload() {
-    for (const ClipRecipe& r : clip_recipes()) get(r.name);
+void ClipLibrary::preload(const std::atomic<bool>& stop) {
+    for (const ClipRecipe& r : clip_recipes())
+        if (!stop) get(r.name);
 }
 
 } // namespace engine

@@ -13,12 +13,20 @@ LogState& state() {
     static LogState s;
     return s;
 }
+
+/// Drops the oldest lines, read or not, down to Log::kKeepAfterDrop.
+void drop_oldest(LogState& s) {
+    const std::size_t gone = s.kept.size() - Log::kKeepAfterDrop;
+    s.kept.erase(s.kept.begin(), s.kept.begin() + static_cast<long>(gone));
+    s.first_unread = s.first_unread > gone ? s.first_unread - gone : 0;
+}
 } // namespace
 
 void Log::write(std::string_view line) {
     auto& s = state();
     if (s.echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     s.kept.emplace_back(line);
+    if (s.kept.size() > kMaxKept) drop_oldest(s);
 }
 
 std::vector<std::string> Log::take() {

@@ -1,5 +1,7 @@
 #include "engine/app/sdl/WindowApp.h"
 
+#include <malloc.h>
+
 #include <iostream>
 
 #include "engine/app/OpenUrl.h"
@@ -39,6 +41,7 @@ struct WindowRun {
     bool quality_applied = false;
     Uint64 last_counter = 0;
     double last_frame_seconds = 0;
+    const Scene* settled = nullptr; ///< the scene whose start-up memory went back to the system
     bool overlay_on = false;
     bool away = false; ///< stood still for a window without the focus
     FrameStats overlay_frames, benchmark_frames;
@@ -56,6 +59,9 @@ struct WindowRun {
     void screenshot(const std::filesystem::path& file);
     void count_frame();
     bool benchmark_done() const;
+    /// After a scene's first frame: what its load (and the start-up, and the scene before) freed
+    /// goes back to the system instead of staying in the process's resident set.
+    void settle();
     void finish();
     /// Stops or starts the game for the window's focus; false while it stands still.
     bool follow_focus(bool focused);
@@ -147,6 +153,12 @@ void WindowRun::screenshot(const std::filesystem::path& file) {
     else Log::write("screenshot: " + error);
 }
 
+void WindowRun::settle() {
+    if (engine.scene() == settled) return;
+    settled = engine.scene();
+    malloc_trim(0);
+}
+
 void WindowRun::finish() {
     engine.render_hook = nullptr;
     set_url_opener(nullptr);
@@ -183,6 +195,7 @@ bool run_frame(WindowRun& run, EventPump& events, int& frame) {
     if (events.take_overlay_toggle()) run.overlay_on = !run.overlay_on;
     if (events.take_fullscreen_toggle()) run.toggle_display();
     run.count_frame();
+    run.settle();
     bool last = (run.options.frames > 0 && frame >= run.options.frames) || run.benchmark_done();
     if (last && !run.options.screenshot.empty()) run.screenshot(run.options.screenshot);
     if (events.take_screenshot_request()) run.screenshot(next_screenshot_file(run.options.data_dir));

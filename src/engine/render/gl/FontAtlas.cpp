@@ -6,7 +6,7 @@
 
 #include <stb/stb_truetype.h> // implemented by the stb library
 
-#include "engine/render/gl/Background.h"
+#include "engine/core/Background.h"
 #include "engine/render/gl/MipChain.h"
 
 namespace engine::gl {

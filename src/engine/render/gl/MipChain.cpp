@@ -70,17 +70,17 @@ MipChain make_mips(std::vector<std::uint8_t> pixels, MipSize size, int channels,
 
 void upload_mips(const MipTarget& to, const MipChain& chain) {
     const GLenum format = chain.channels == 1 ? GL_RED : GL_RGBA;
+    const auto levels = static_cast<GLsizei>(chain.levels.size());
+    if (to.target == GL_TEXTURE_2D) glTexStorage2D(to.target, levels, to.internal_format, chain.size.width, chain.size.height);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     MipSize size = chain.size;
-    for (std::size_t level = 0; level < chain.levels.size(); ++level, size = {size.width / 2, size.height / 2}) {
-        const auto l = static_cast<GLint>(level);
-        const std::uint8_t* pixels = chain.levels[level].data();
+    for (GLint level = 0; level < levels; ++level, size = {size.width / 2, size.height / 2}) {
+        const std::uint8_t* pixels = chain.levels[static_cast<std::size_t>(level)].data();
         if (to.target == GL_TEXTURE_2D_ARRAY)
-            glTexSubImage3D(to.target, l, 0, 0, to.layer, size.width, size.height, 1, format, GL_UNSIGNED_BYTE, pixels);
+            glTexSubImage3D(to.target, level, 0, 0, to.layer, size.width, size.height, 1, format, GL_UNSIGNED_BYTE, pixels);
         else
-            glTexImage2D(to.target, l, static_cast<GLint>(to.internal_format), size.width, size.height, 0, format, GL_UNSIGNED_BYTE, pixels);
+            glTexSubImage2D(to.target, level, 0, 0, size.width, size.height, format, GL_UNSIGNED_BYTE, pixels);
     }
-    glTexParameteri(to.target, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(chain.levels.size()) - 1);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 

@@ -33,14 +33,15 @@ std::vector<std::uint8_t> half_size(const std::vector<std::uint8_t>& pixels, Mip
 MipChain make_mips(std::vector<std::uint8_t> pixels, MipSize size, int channels, bool srgb);
 
 /// Where upload_mips puts a chain: the bound texture of `target`; of GL_TEXTURE_2D_ARRAY one
-/// `layer`, whose levels exist already; of GL_TEXTURE_2D every level, made in `internal_format`.
+/// `layer`, whose levels exist already; a GL_TEXTURE_2D gets the chain's levels made, no more
+/// (immutable storage: Mesa then holds exactly those), in `internal_format`.
 struct MipTarget {
     GLenum target = GL_TEXTURE_2D;
     int layer = 0;
     GLenum internal_format = GL_R8;
 };
 
-/// Uploads every level of `chain` and makes the last one the texture's last level.
+/// Uploads every level of `chain`.
 void upload_mips(const MipTarget& to, const MipChain& chain);
 
 } // namespace engine::gl

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/gl/Background.h"
+#include "engine/core/Background.h"
 #include "engine/render/gl/MipChain.h"
 
 namespace engine::gl {
@@ -154,8 +154,8 @@ void ProceduralTextures::create() {
     glGenTextures(1, &layers_);
     glBindTexture(GL_TEXTURE_2D_ARRAY, layers_);
     const auto kinds = static_cast<GLsizei>(pixels.layers.size());
-    for (int level = 0, size = kSize; size >= 1; ++level, size /= 2)
-        glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_SRGB8_ALPHA8, size, size, kinds, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const auto levels = static_cast<GLsizei>(pixels.layers.front().levels.size());
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, levels, GL_SRGB8_ALPHA8, kSize, kSize, kinds);
     for (GLsizei i = 0; i < kinds; ++i) upload_mips({.target = GL_TEXTURE_2D_ARRAY, .layer = i}, pixels.layers[static_cast<std::size_t>(i)]);
     set_repeat_filters(GL_TEXTURE_2D_ARRAY);
     glGenTextures(1, &clouds_);

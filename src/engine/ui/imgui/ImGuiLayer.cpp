@@ -3,6 +3,7 @@
 #include <algorithm>
 
 
+#include "engine/core/Background.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/CanvasSpace.h"
@@ -27,21 +28,26 @@ int finger_pointer(SDL_FingerID id) { return static_cast<int>(static_cast<Uint64
 
 } // namespace
 
+ImGuiLayer::ImGuiLayer() {
+    // Strokes smoothed by their own geometry, not by lines baked into the atlas: shapes are drawn
+    // without the atlas (ShapePen), so it holds no lines either.
+    atlas_.Flags |= ImFontAtlasFlags_NoBakedLines;
+    atlas_.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight; // the glyphs fill half of a power-of-two height
+    fonts_.load(atlas_);
+    atlas_baked_ = in_background([this] { atlas_.Build(); });
+}
+
 bool ImGuiLayer::init(SDL_Window* window, void* /*gl_context: current on this thread*/) {
     IMGUI_CHECKVERSION();
-    ImGui::CreateContext();
+    atlas_baked_.wait();
+    ImGui::CreateContext(&atlas_);
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr; // nothing of ImGui's is saved
     io.LogFilename = nullptr;
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
     io.BackendRendererName = "boomyard";
     io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset; // draws with a base vertex: no 64k limit
-    // Strokes smoothed by their own geometry, not by lines baked into the atlas: shapes are drawn
-    // without the atlas (ShapePen), so it holds no lines either.
-    ImGui::GetStyle().AntiAliasedLinesUseTex = false;
-    io.Fonts->Flags |= ImFontAtlasFlags_NoBakedLines;
-    io.Fonts->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight; // the glyphs fill half of a power-of-two height
-    fonts_.load(*io.Fonts);
+    ImGui::GetStyle().AntiAliasedLinesUseTex = false; // no baked lines in the atlas (see the constructor)
     std::string error;
     if (!renderer_.emplace().init(*io.Fonts, error)) {
         renderer_.reset();

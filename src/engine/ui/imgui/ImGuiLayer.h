@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <string_view>
 
+#include <future>
 #include <optional>
 
 #include "engine/core/Handle.h"
@@ -18,8 +19,11 @@ class UiCanvas;
 
 class ImGuiLayer {
 public:
-    /// Sets up ImGui for `window` and its current OpenGL 3.3 `gl_context`; false when the GL
-    /// renderer cannot start (the reason is logged).
+    /// Loads the UI's typeface and starts baking its atlas on a thread of its own, so the glyphs
+    /// are ready, or nearly, by the time the window is open and init() runs.
+    ImGuiLayer();
+    /// Sets up ImGui for `window` and its current OpenGL 3.3 `gl_context` (once); false when the
+    /// GL renderer cannot start (the reason is logged).
     bool init(SDL_Window* window, void* gl_context);
     void shutdown();
     /// Passes a window event to the canvas drawn last. True when the UI takes it: a press on a
@@ -42,6 +46,8 @@ private:
     bool text_input_on_ = false;
     Uint64 last_counter_ = 0;
     UiFonts fonts_;
+    ImFontAtlas atlas_;              // ImGui's context borrows it
+    std::future<void> atlas_baked_; // goes first: the bake uses atlas_
     std::optional<UiRenderer> renderer_;
     Weak<UiCanvas> canvas_;  // the canvas drawn last; events go to it
 };

@@ -1,9 +1,9 @@
 #pragma once
-// Start-up work that needs no GL context, begun before the window opens.
+// Work handed to a thread of its own (start-up work begun while the window opens).
 #include <future>
 #include <system_error>
 
-namespace engine::gl {
+namespace engine {
 
 /// Runs `make` on a thread of its own; where no thread can be had, when its result is first
 /// asked for.
@@ -15,4 +15,4 @@ template <class Make> auto in_background(Make make) {
     }
 }
 
-} // namespace engine::gl
+} // namespace engine
