@@ -1,5 +1,7 @@
 #include "engine/app/sdl/SdlWindow.h"
 
+#include <cstdlib>
+
 namespace engine {
 
 SdlWindow::~SdlWindow() {
@@ -8,8 +10,25 @@ SdlWindow::~SdlWindow() {
     if (sdl_started_) SDL_Quit();
 }
 
+namespace {
+
+/// Starts SDL's video. Where the desktop has no session bus, SDL's D-Bus users (the input method,
+/// the screensaver) would have libdbus autolaunch one, which spawns a shell search for
+/// dbus-launch and waits for it before the window opens; they are told there is none instead
+/// (SDL then goes on without them, as it does when the autolaunch fails), for SDL's start only.
+bool start_video() {
+    constexpr const char* kBus = "DBUS_SESSION_BUS_ADDRESS";
+    const bool no_bus = std::getenv(kBus) == nullptr;
+    if (no_bus) setenv(kBus, "disabled:", 1);
+    const bool started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (no_bus) unsetenv(kBus);
+    return started;
+}
+
+} // namespace
+
 bool SdlWindow::open(const WindowOptions& options, std::string& error) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return error = std::string("SDL cannot start: ") + SDL_GetError(), false;
+    if (!start_video()) return error = std::string("SDL cannot start: ") + SDL_GetError(), false;
     sdl_started_ = true;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
