@@ -48,21 +48,22 @@ int bare_window() {
 #endif
 }
 
-/// Peak resident sets of the runs, MB, reported as the median's counters.
+/// Reports the median of the runs' peak resident sets, MB.
 void report(benchmark::State& state, std::vector<double> peaks) {
     if (peaks.empty()) return;
     std::sort(peaks.begin(), peaks.end());
     state.counters["peak_MB"] = peaks[peaks.size() / 2];
 }
 
+/// The game runs' data folder, new for each run.
+fs::path data_dir() { return fs::temp_directory_path() / ("boomyard-memory-bench-" + std::to_string(getpid())); }
+
 void run_each(benchmark::State& state, const std::string& program, const std::vector<std::string>& args) {
-    const fs::path data = fs::temp_directory_path() / ("boomyard-memory-bench-" + std::to_string(getpid()));
-    std::vector<std::string> all = args;
-    all.insert(all.end(), {"--data-dir", data.string()});
+    const fs::path data = data_dir();
     std::vector<double> peaks;
     for (auto _ : state) {
-        fs::remove_all(data);
-        bench::ChildRun run = bench::run_child(program, all);
+        fs::remove_all(data); // a first launch: no saved preferences
+        bench::ChildRun run = bench::run_child(program, args);
         if (!run.ok) return state.SkipWithError("the run failed");
         peaks.push_back(run.peak_mb);
     }
@@ -71,7 +72,7 @@ void run_each(benchmark::State& state, const std::string& program, const std::ve
 }
 
 std::vector<std::string> game_args(int quality) {
-    return {"--frames", std::to_string(kFrames), "--size", "1280x720", "--quality", std::to_string(quality)};
+    return {"--frames", std::to_string(kFrames), "--size", "1280x720", "--quality", std::to_string(quality), "--data-dir", data_dir().string()};
 }
 
 void bare(benchmark::State& state) { run_each(state, "/proc/self/exe", {kBare}); }
@@ -91,7 +92,7 @@ BENCHMARK(level6)->DenseRange(0, 2)->Iterations(3)->Unit(benchmark::kMillisecond
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], kBare) == 0) return bare_window();
+    if (argc > 1 && std::strcmp(argv[1], kBare) == 0) return bare_window();
     if (!std::getenv("DISPLAY")) {
         std::fprintf(stderr, "memory_bench: no display (run it under xvfb-run), or a build without a window\n");
         return 0;
