@@ -34,6 +34,8 @@ constexpr float kWheelRadius = 0.4f;
 constexpr float kTravel = 0.3f;
 constexpr float kMotorTorque = 600.0f;  // N·m per rear wheel
 constexpr float kSteer = 15.0f;         // degrees, front wheels
+/// Bullet's own rest test for the raw side (m/s, rad/s): about what the engine lets sleep.
+constexpr float kRawSleepSpeed = 0.05f;
 
 /// Where the 200 boxes start: five loose layers of 8 × 5, each layer shifted so they tumble.
 std::vector<vec3> box_spots() {
@@ -134,7 +136,7 @@ struct RawWorld {
         b->setWorldTransform(btTransform(btQuaternion::getIdentity(), engine::to_bt(p)));
         b->setFriction(engine::PhysicsWorld::kObjectFriction);
         b->setDamping(0.0f, 0.05f);
-        b->setSleepingThresholds(engine::PhysicsWorld::kSleepLinearSpeed, engine::PhysicsWorld::kSleepAngularSpeed);
+        b->setSleepingThresholds(kRawSleepSpeed, kRawSleepSpeed);
         world.addRigidBody(b.get());
         bodies.push_back(std::move(b));
         return *bodies.back();

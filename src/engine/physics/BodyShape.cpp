@@ -9,6 +9,13 @@
 namespace engine {
 namespace {
 
+bool nearly(const Pose& a, const Pose& b, float slack) {
+    const vec3 d = glm::abs(a.position - b.position);
+    const glm::vec4 q = glm::abs(glm::vec4(a.rotation.x, a.rotation.y, a.rotation.z, a.rotation.w) -
+                                 glm::vec4(b.rotation.x, b.rotation.y, b.rotation.z, b.rotation.w));
+    return glm::max(glm::max(d.x, d.y), glm::max(d.z, glm::max(glm::max(q.x, q.y), glm::max(q.z, q.w)))) <= slack;
+}
+
 bool is_identity(const Pose& p) {
     return glm::length(p.position) < 1e-6f && std::fabs(std::fabs(p.rotation.w) - 1.0f) < 1e-7f;
 }
@@ -78,18 +85,20 @@ BodyShape::Result BodyShape::build(const std::vector<Collider*>& colliders, cons
     return r;
 }
 
-void BodyShape::follow_children(const std::vector<Collider*>& colliders, const Node& node, vec3 com) {
-    if (!compound_) return;
-    bool moved = false;
+bool BodyShape::follow_children(const std::vector<Collider*>& colliders, const Node& node, vec3 com) {
+    if (!compound_) return false;
+    bool changed = false, moved = false;
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         if (&colliders[i]->node() == &node) continue; // fixed to the body frame
         Pose p = relative_pose(*colliders[i], node, com);
         if (p == child_poses_[i]) continue;
+        moved = moved || !nearly(p, child_poses_[i], kSlack);
         child_poses_[i] = p;
         compound_->updateChildTransform(static_cast<int>(i), p.to_bt(), false);
-        moved = true;
+        changed = true;
     }
-    if (moved) compound_->recalculateLocalAabb();
+    if (changed) compound_->recalculateLocalAabb();
+    return moved;
 }
 
 } // namespace engine

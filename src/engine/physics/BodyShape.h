@@ -18,6 +18,10 @@ class Node;
 
 class BodyShape {
 public:
+    /// Below this a child's move is taken for rounding in the world poses it is worked out from (m,
+    /// and quaternion components).
+    static constexpr float kSlack = 1e-5f;
+
     BodyShape();
     ~BodyShape();
 
@@ -28,8 +32,9 @@ public:
     };
     /// Builds the shape. `explicit_com` overrides the volume-weighted centre of the colliders.
     Result build(const std::vector<Collider*>& colliders, const Node& node, const vec3* explicit_com);
-    /// Moves compound children whose nodes moved relative to the body (a slewing boom, say).
-    void follow_children(const std::vector<Collider*>& colliders, const Node& node, vec3 com);
+    /// Moves compound children whose nodes moved relative to the body (a slewing boom, say);
+    /// true when one moved by more than rounding (kSlack).
+    bool follow_children(const std::vector<Collider*>& colliders, const Node& node, vec3 com);
 
 private:
     static Pose relative_pose(const Collider& c, const Node& node, vec3 com);

@@ -64,6 +64,7 @@ void Collider::sync(PhysicsWorld& world) {
 void Collider::unlink(PhysicsWorld& world) {
     if (is_scenery()) world.scenery_changed();
     if (object_) {
+        world.wake_touching(*object_);
         world.bullet().removeCollisionObject(object_.get());
         object_.reset();
     } else if (owner_) {
@@ -110,7 +111,9 @@ void Collider::move_own_object(PhysicsWorld& world) {
     if (p == pose_) return;
     pose_ = p;
     object_->setWorldTransform(p.to_bt());
-    if (is_scenery()) world.scenery_changed();
+    if (!is_scenery()) return;
+    world.scenery_changed();
+    world.wake_touching(*object_);
 }
 
 SceneObject& Collision::object() const { return collider->object(); }

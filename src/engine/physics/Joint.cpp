@@ -51,10 +51,14 @@ void Joint::sync(PhysicsWorld& world) {
         generation_a_ = a->frame_generation();
         generation_b_ = b ? b->frame_generation() : 0;
     }
-    if (apply_settings(*constraint_, false)) {
-        a->wake_up();
-        if (b) b->wake_up();
-    }
+    // Bullet keeps a body asleep on a joint to a kinematic body however that moves.
+    const bool partner_moved = a->moved() || (b && b->moved());
+    if (apply_settings(*constraint_, false) || partner_moved) wake(*a, b);
+}
+
+void Joint::wake(RigidBody& a, RigidBody* b) {
+    a.wake_up();
+    if (b) b->wake_up();
 }
 
 bool Joint::waits_for_rest(const RigidBody& a, const RigidBody* b) const {
@@ -95,11 +99,11 @@ void Joint::build(PhysicsWorld& world, RigidBody& a, RigidBody* b) {
     built_collision_ = enable_collision;
     generation_a_ = a.frame_generation();
     generation_b_ = b ? b->frame_generation() : 0;
-    a.wake_up();
-    if (b) b->wake_up();
+    wake(a, b);
 }
 
 void Joint::unlink(PhysicsWorld&) {
+    if (constraint_ && built_a_) wake(*built_a_, built_b_); // let go, they move on their own
     if (constraint_ && added_to_) added_to_->bullet().removeConstraint(constraint_.get());
     constraint_.reset();
     added_to_ = nullptr;

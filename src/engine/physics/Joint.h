@@ -56,6 +56,7 @@ private:
     bool waits_for_rest(const RigidBody& a, const RigidBody* b) const;
     void capture(const RigidBody& a, const RigidBody* b);
     void build(PhysicsWorld& world, RigidBody& a, RigidBody* b);
+    static void wake(RigidBody& a, RigidBody* b);
     btTransform frame_in_a(const RigidBody& a) const;
     btTransform frame_in_b(const RigidBody* b) const;
 

@@ -29,6 +29,7 @@ struct JointSpring {
     float spring = 35000.0f;        ///< stiffness (N/m)
     float damper = 4500.0f;         ///< damping (N·s/m)
     float target_position = 0.5f;   ///< for wheels: rest point along the travel, 0 top, 1 bottom
+    bool operator==(const JointSpring&) const = default;
 };
 
 /// Tyre grip against slip: rises to the extremum, then falls to the asymptote (see TyreModel.h).

@@ -235,6 +235,16 @@ bool PhysicsWorld::cast_by_grid(const btVector3& from, const btVector3& to, btCo
     return true;
 }
 
+void PhysicsWorld::wake_touching(const btCollisionObject& object) {
+    btDispatcher& d = bt_->dispatcher;
+    for (int i = 0; i < d.getNumManifolds(); ++i) {
+        const btPersistentManifold* m = d.getManifoldByIndexInternal(i);
+        const btCollisionObject* other = m->getBody0() == &object ? m->getBody1()
+                                       : m->getBody1() == &object ? m->getBody0() : nullptr;
+        if (other) const_cast<btCollisionObject*>(other)->activate();
+    }
+}
+
 PhysicsWorld::Stats PhysicsWorld::stats() const {
     return {bodies_.size(), colliders_.size(), joints_.size(), forces_.size(), wheels_.size(),
             bt_->world.getNumCollisionObjects(), bt_->world.getNumConstraints(), events_.pair_count()};

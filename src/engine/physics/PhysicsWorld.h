@@ -33,8 +33,10 @@ public:
     static constexpr vec3 kGravity{0.0f, -9.81f, 0.0f};  ///< m/s²
     /// Friction of every object. Bullet multiplies the two objects' values: a pair gets 0.6.
     static constexpr float kObjectFriction = 0.7745967f;
-    static constexpr float kSleepLinearSpeed = 0.05f;    ///< a body slower than this for 2 s sleeps (m/s)
-    static constexpr float kSleepAngularSpeed = 0.05f;   ///< likewise for turning (rad/s)
+    /// A body whose points move slower than this for 2 s, smoothed over kRestSmoothing, sleeps
+    /// with everything it touches (m/s).
+    static constexpr float kRestSpeed = 0.05f;
+    static constexpr float kRestSmoothing = 1.0f;        ///< time constant of that smoothing (s)
     /// A kinematic body that jumps further in one step is placed there, not moved (m).
     static constexpr float kTeleportDistance = 1.0f;
     static constexpr float kMaxRayLength = 1.0e5f;       ///< longer ray casts are cut (m)
@@ -75,6 +77,8 @@ public:
         ++scenery_version_;
         scenery_changed_step_ = steps_;
     }
+    /// Wakes the bodies touching `object` (it is going away or moving while they sleep).
+    void wake_touching(const btCollisionObject& object);
     /// Changes whenever a body joins or leaves: equal numbers mean the same bodies take part.
     std::uint64_t bodies_version() const { return bodies_version_; }
 

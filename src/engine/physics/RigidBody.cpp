@@ -94,6 +94,12 @@ void RigidBody::add_force_at_position(vec3 f, vec3 p) {
     add_torque(glm::cross(p - world_center_of_mass(), f));
 }
 
+void RigidBody::push(vec3 f, vec3 p) {
+    if (!body_ || f == vec3(0.0f)) return;
+    body_->applyCentralForce(to_bt(f));
+    torque_ += glm::cross(p - world_center_of_mass(), f);
+}
+
 void RigidBody::add_torque(vec3 t) {
     if (t == vec3(0.0f)) return;
     torque_ += t;
@@ -105,12 +111,17 @@ void RigidBody::apply_torque(float dt) {
     // it only afterwards: a body standing on the ground under an off-centre load then walks away
     // from the load, a little every step. Given as a spin before the step, the rows hold it.
     if (!body_ || torque_ == vec3(0.0f)) return;
-    body_->applyTorqueImpulse(to_bt(torque_ * dt));
+    if (body_->isActive()) body_->applyTorqueImpulse(to_bt(torque_ * dt)); // asleep it keeps still
     torque_ = vec3(0.0f);
 }
 
 bool RigidBody::is_sleeping() const { return body_ && body_->getActivationState() == ISLAND_SLEEPING; }
-void RigidBody::wake_up() { if (body_) body_->activate(true); }
+
+void RigidBody::wake_up() {
+    if (!body_) return;
+    if (kinematic_) body_->forceActivationState(DISABLE_DEACTIVATION);
+    else body_->activate(true);
+}
 
 void RigidBody::on_enable() {
     world_ = PhysicsWorld::of(scene());
@@ -139,7 +150,7 @@ Collider* RigidBody::collider_at(int child) const {
 
 void RigidBody::sync(PhysicsWorld& world) {
     if (dirty_ || !body_) return rebuild(world);
-    shape_.follow_children(colliders_, node(), com_);
+    if (shape_.follow_children(colliders_, node(), com_)) wake_up();
     follow_node();
 }
 
@@ -165,7 +176,9 @@ void RigidBody::create_body(btCollisionShape* shape) {
     body_ = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass_, nullptr, shape));
     body_->setUserPointer(&proxy_);
     body_->setFriction(PhysicsWorld::kObjectFriction);
-    body_->setSleepingThresholds(PhysicsWorld::kSleepLinearSpeed, PhysicsWorld::kSleepAngularSpeed);
+    // Bullet's own test (slower than a limit for 2 s) never passes for a heap of boxes, whose
+    // contacts jitter at speeds far above anything at rest: watch_rest decides instead.
+    body_->setSleepingThresholds(BT_LARGE_FLOAT, BT_LARGE_FLOAT);
     body_->setLinearVelocity(to_bt(velocity_));
     body_->setAngularVelocity(to_bt(angular_velocity_));
 }
@@ -183,6 +196,7 @@ void RigidBody::apply_sweep() {
     btVector3 lo, hi;
     body_->getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
     btVector3 size = hi - lo;
+    reach_ = std::isfinite(size.length()) ? 0.5f * size.length() : 0.0f;
     float thinnest = std::min({size.x(), size.y(), size.z()});
     if (!(thinnest > 0.0f) || !std::isfinite(thinnest)) thinnest = 0.0f;
     body_->setCcdMotionThreshold(kSweepThreshold * thinnest);
@@ -194,6 +208,8 @@ void RigidBody::add_to_bullet(PhysicsWorld& world) {
     body_->setCollisionFlags(kinematic_ ? flags | btCollisionObject::CF_KINEMATIC_OBJECT : flags);
     body_->forceActivationState(kinematic_ ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     body_->setDeactivationTime(0);
+    rest_speed_ = 0.0f;
+    was_sleeping_ = moved_ = false;
     int group = kinematic_ ? groups::kKinematic : groups::kDynamic;
     world.bullet().addRigidBody(body_.get(), group, groups::mask_of(group));
     added_to_ = &world;
@@ -201,6 +217,7 @@ void RigidBody::add_to_bullet(PhysicsWorld& world) {
 
 void RigidBody::remove_from_bullet() {
     if (!added_to_) return;
+    added_to_->wake_touching(*body_); // what rests on it must not hang in the air asleep
     added_to_->bullet().removeRigidBody(body_.get());
     added_to_ = nullptr;
 }
@@ -222,11 +239,7 @@ Pose RigidBody::frame_of(const Pose& p) const { return {p.position + p.rotation 
 void RigidBody::follow_node() {
     Pose now = node_pose();
     if (kinematic_) {
-        btTransform target = frame_of(now).to_bt();
-        // A far jump is a placement, not a motion: it must not fling what it touches.
-        if (target.getOrigin().distance(body_->getWorldTransform().getOrigin()) > PhysicsWorld::kTeleportDistance)
-            body_->setInterpolationWorldTransform(target);
-        body_->setWorldTransform(target);
+        follow_kinematic(now);
     } else if (!(now == written_)) {
         written_ = now;
         written_frame_ = frame_of(now);
@@ -236,6 +249,44 @@ void RigidBody::follow_node() {
     }
 }
 
+void RigidBody::follow_kinematic(const Pose& now) {
+    btTransform target = frame_of(now).to_bt();
+    if (target == body_->getWorldTransform()) return;
+    // A far jump is a placement, not a motion: it must not fling what it touches.
+    if (target.getOrigin().distance(body_->getWorldTransform().getOrigin()) > PhysicsWorld::kTeleportDistance)
+        body_->setInterpolationWorldTransform(target);
+    body_->setWorldTransform(target);
+    body_->forceActivationState(DISABLE_DEACTIVATION); // Bullet wakes what it touches
+    moved_ = true;
+}
+
+void RigidBody::rest_kinematic() {
+    // It stood still for a whole step, so Bullet saw no motion: asleep with no speed, it leaves
+    // the bodies resting against it alone.
+    if (moved_) {
+        moved_ = false;
+        return;
+    }
+    if (body_->getActivationState() == ISLAND_SLEEPING) return;
+    body_->forceActivationState(ISLAND_SLEEPING);
+    body_->setLinearVelocity(btVector3(0, 0, 0));
+    body_->setAngularVelocity(btVector3(0, 0, 0));
+    body_->setInterpolationWorldTransform(body_->getWorldTransform());
+}
+
+void RigidBody::watch_rest(float dt) {
+    // Bullet puts an island to sleep once every body in it has had 2 s of rest. Rest is a slow
+    // speed of the body's points, smoothed: the contacts of a heap jitter in short kicks well
+    // above any speed at rest, yet it goes nowhere.
+    const bool sleeping = !body_->isActive();
+    const bool woke = was_sleeping_ && !sleeping;
+    was_sleeping_ = sleeping;
+    if (sleeping) return;
+    const float speed = body_->getLinearVelocity().length() + reach_ * body_->getAngularVelocity().length();
+    rest_speed_ = woke ? speed : rest_speed_ + (speed - rest_speed_) * std::min(dt / PhysicsWorld::kRestSmoothing, 1.0f);
+    if (woke || rest_speed_ > PhysicsWorld::kRestSpeed) body_->activate();
+}
+
 void RigidBody::begin_step(float dt) {
     if (!body_) return;
     if (queued_force_ != vec3(0.0f)) {
@@ -243,6 +294,7 @@ void RigidBody::begin_step(float dt) {
         body_->activate();
         queued_force_ = vec3(0.0f);
     }
+    if (!kinematic_) watch_rest(dt);
     if (!kinematic_ && body_->isActive()) {
         body_->setLinearVelocity(body_->getLinearVelocity() / (1.0f + std::max(drag, 0.0f) * dt));
         body_->setAngularVelocity(body_->getAngularVelocity() / (1.0f + std::max(angular_drag, 0.0f) * dt));
@@ -262,7 +314,8 @@ void RigidBody::apply_air_drag(float dt) {
 }
 
 void RigidBody::write_back() {
-    if (!body_ || kinematic_) return;
+    if (!body_) return;
+    if (kinematic_) return rest_kinematic();
     Pose frame = Pose::from_bt(body_->getWorldTransform());
     if (frame == written_frame_) return; // asleep or at rest
     written_frame_ = frame;

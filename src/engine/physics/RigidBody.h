@@ -3,6 +3,9 @@
 // pose back to the node after it; a node moved by anyone else is a teleport. Kinematic bodies take
 // their node's pose before every step, exactly, and push dynamic bodies out of the way.
 // Its shape is made of the solid colliders on its object and below (down to the next body).
+// A dynamic body whose points move slowly for 2 s falls asleep with everything it touches (see
+// watch_rest); forces, joints, hits, a moving kinematic body or a moving child collider wake it.
+// A kinematic body that stood still for a step sleeps too, so that it stops waking its neighbours.
 #include <memory>
 #include <vector>
 
@@ -57,6 +60,9 @@ public:
     void add_force(vec3 force);
     void add_force_at_position(vec3 force, vec3 world_point);
     void add_torque(vec3 torque);
+    /// A force at a point for the next step that neither wakes the body nor keeps it awake: a wheel
+    /// holding up its vehicle (N, world). Nothing happens while the body sleeps.
+    void push(vec3 force, vec3 world_point);
     bool is_sleeping() const;               ///< at rest and skipped by the solver until disturbed
     void wake_up();                         ///< back into the simulation at once
 
@@ -83,6 +89,8 @@ public:
     void unlink(PhysicsWorld& world);
     /// Velocity at a point as it was before the current step (m/s).
     vec3 pre_step_point_velocity(vec3 world_point) const;
+    /// A kinematic body that moved since the last step (it wakes what hangs on it).
+    bool moved() const { return moved_; }
     /// Changes whenever the body frame moves relative to the node (joints re-anchor).
     unsigned frame_generation() const { return frame_generation_; }
     int wheel_count = 0;  ///< wheels currently acting on this body (they share its weight)
@@ -97,6 +105,9 @@ private:
     void apply_sweep();
     void apply_air_drag(float dt);
     void follow_node();
+    void follow_kinematic(const Pose& now);
+    void watch_rest(float dt);
+    void rest_kinematic();
     Pose frame_of(const Pose& node_pose) const;
     Pose node_pose() const;
 
@@ -120,6 +131,10 @@ private:
     Pose written_frame_;                // body frame of that write-back
     bool dirty_ = true;
     unsigned frame_generation_ = 0;
+    float rest_speed_ = 0.0f;            // smoothed speed of the body's points (m/s)
+    float reach_ = 0.0f;                 // centre of mass to the furthest corner, about (m)
+    bool was_sleeping_ = false;          // after the last step
+    bool moved_ = false;                 // kinematic: since the last step
 };
 
 } // namespace engine

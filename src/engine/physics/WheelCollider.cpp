@@ -99,6 +99,7 @@ void WheelCollider::unlink(PhysicsWorld& world) {
     if (constraint_) world.bullet().removeConstraint(constraint_.get());
     constraint_.reset();
     tyre_.reset();
+    if (body_) body_->wake_up(); // one wheel fewer holds it up
     if (body_) --body_->wheel_count;
     body_ = nullptr;
     grounded_ = seen_asleep_ = false;
@@ -106,13 +107,15 @@ void WheelCollider::unlink(PhysicsWorld& world) {
 
 void WheelCollider::begin_step(PhysicsWorld& world, float dt) {
     follow_body(world);
-    bool input_changed = brake_torque != last_brake_ || steer_angle != last_steer_;
-    last_brake_ = brake_torque;
-    last_steer_ = steer_angle;
+    const Setting now = setting();
+    const bool changed = !(now == last_setting_);
+    last_setting_ = now;
     if (constraint_) constraint_->clear_rows();
-    // A parked vehicle may sleep until someone drives, steers or brakes again; asleep, it has
-    // not moved, so its wheels keep the ground they found (no ray).
-    const bool parked = body_ && body_->is_sleeping() && motor_torque == 0.0f && !input_changed;
+    // A parked vehicle sleeps until someone drives, steers, brakes or lifts it again; asleep, it
+    // has not moved, so its wheels keep the ground they found (no ray). The springs holding it up
+    // do not keep it awake; a driven wheel does.
+    if (body_ && (motor_torque != 0.0f || changed)) body_->wake_up();
+    const bool parked = body_ && body_->is_sleeping();
     if (parked && seen_asleep_) return;
     seen_asleep_ = parked;
     Frame f;
@@ -143,7 +146,7 @@ bool WheelCollider::probe(PhysicsWorld& world, Frame& f) {
     f.normal = h.normal;
     ground_body_ = h.rigidbody;
     f.ground_velocity = ground_body_ ? ground_body_->point_velocity(h.point) : vec3(0.0f);
-    hit_ = {h.point, h.normal, 0.0f, h.collider};
+    hit_ = {h.point, h.normal, hit_.force, h.collider}; // the load stays while parked
     return true;
 }
 
@@ -160,7 +163,7 @@ void WheelCollider::push_body(const Frame& f, float dt) {
     float v_up = glm::dot(body_->point_velocity(f.hub) - f.ground_velocity, f.up);
     float load = std::max(k * (rest - f.extension) - c * v_up, 0.0f);
     hit_.force = load;
-    body_->add_force_at_position(f.up * load, f.hub);
+    body_->push(f.up * load, f.hub);
     if (ground_body_ && !ground_body_->is_kinematic()) ground_body_->add_force_at_position(-f.up * load, f.point);
     set_friction(f, load, dt);
 }
@@ -189,7 +192,7 @@ void WheelCollider::set_friction(const Frame& f, float load, float dt) {
     }
     float drive = std::clamp(torque / f.r, -grip_forward, grip_forward);
     spare_torque_ = torque - drive * f.r;
-    body_->add_force_at_position(heading_ * drive, at);
+    body_->push(heading_ * drive, at);
     float brake = brake_left / f.r;
     locked_ = brake > grip_forward;
 

@@ -71,6 +71,14 @@ public:
 
 private:
     struct Frame;
+    /// What a player or the game changes on a parked vehicle: a change wakes it.
+    struct Setting {
+        float brake = 0.0f, steer = 0.0f, radius = 0.0f, travel = 0.0f;
+        vec3 center{0.0f};
+        JointSpring spring;
+        bool operator==(const Setting&) const = default;
+    };
+    Setting setting() const { return {brake_torque, steer_angle, radius, suspension_distance, center, suspension_spring}; }
     RigidBody* find_body() const;
     /// Looks for the body again when bodies came or went or the parent changed, and attaches.
     void follow_body(PhysicsWorld& world);
@@ -102,7 +110,7 @@ private:
     float spare_torque_ = 0.0f;         // motor torque the ground could not take (N·m)
     bool locked_ = false;               // brake beyond grip
     float forward_slip_ = 0.0f, sideways_slip_ = 0.0f;
-    float last_brake_ = 0.0f, last_steer_ = 0.0f;
+    Setting last_setting_;
     bool seen_asleep_ = false; // the last step found the body parked asleep, and cast its ray
     float angle_ = 0.0f;                // spin angle (degrees)
     float rpm_ = 0.0f;

@@ -223,3 +223,43 @@ TEST(WheelCollider, SmallFastBodiesDoNotTunnelThroughTheGround) {
         EXPECT_GT(pebble.node().position().y, 0.0f) << c.speed;
     }
 }
+
+TEST(WheelCollider, AParkedTruckSleepsOnItsSpringsAndWakesAtOnceWhenDrivenSteeredBrakedOrLifted) {
+    struct Case {
+        const char* what;
+        void (*act)(TestTruck&);
+    };
+    const Case cases[] = {
+        {"throttle", [](TestTruck& t) { t.drive(1500); }},
+        {"steering", [](TestTruck& t) { t.steer(10); }},
+        {"brake", [](TestTruck& t) { t.brake(500); }},
+        {"lift", [](TestTruck& t) { for (WheelCollider* w : t.wheels) w->center.y -= 0.1f; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PhysicsScene p;
+        p.ground();
+        TestTruck t(p, {0, 0.5f, 0});
+        p.run(6.0f); // dropped onto its springs: settled, then 2 s at rest
+        ASSERT_TRUE(t.body->is_sleeping());
+        for (WheelCollider* w : t.wheels) {
+            engine::WheelHit hit;
+            ASSERT_TRUE(w->get_ground_hit(hit));
+            EXPECT_NEAR(hit.force, 4000 * 9.81f / 4, 4000 * 9.81f / 4 * 0.25f) << "asleep, it still stands on it";
+        }
+        c.act(t);
+        p.h.step(2); // a physics step
+        EXPECT_FALSE(t.body->is_sleeping());
+    }
+}
+
+TEST(WheelCollider, AWokenTruckDrivesOffAtOnce) {
+    PhysicsScene p;
+    p.ground();
+    TestTruck t(p, {0, 0.5f, 0});
+    p.run(6.0f);
+    ASSERT_TRUE(t.body->is_sleeping());
+    t.drive(1500);
+    p.run(1.0f);
+    EXPECT_GT(t.forward_speed(), 1.0f); // about 1.5 m/s² from the first step
+}
