@@ -9,6 +9,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/GameConfig.h"
 #include "engine/runtime/SceneLoader.h"
+#include "game/controls/PlayerKeys.h"
 #include "game/progress/LevelSelect.h"
 #include "game/progress/PrefKeys.h"
 #include "kits/driving/PlayerSettings.h"
@@ -39,7 +40,7 @@ std::string start_scene(engine::Engine& engine, const engine::AppOptions& option
 
 void set_up(engine::Engine& engine, const engine::AppOptions& options, bool headless) {
     engine.set_prefs(std::make_unique<engine::Prefs>(engine::Prefs::open(options.data_dir)));
-    engine.set_controls(std::make_unique<engine::Prefs>(engine::Prefs::open_file(controls_file(options))));
+    game::controls::open_player_keys(engine, controls_file(options), engine::ContentDir(options.content));
     engine.set_developer_mode(options.developer);
     engine::register_audio(engine, {.mute = options.mute, .headless = headless, .wav_path = options.wav.string()});
     engine::register_config(engine, engine::ContentDir(options.content));
