@@ -173,6 +173,7 @@ void VehicleController::describe(engine::TypeBuilder<VehicleController>& t) {
     t.field("steerSpeed", &VehicleController::steerSpeed);
     t.field("handBrakeKey", &VehicleController::handBrakeKey);
     t.field("engineKey", &VehicleController::engineKey);
+    t.field("enginePadKey", &VehicleController::enginePadKey);
     describe_engine(t);
     t.field("drivingPreset", &VehicleController::drivingPreset);
     t.hidden("steerAngle", &VehicleController::steerAngle);

@@ -2,9 +2,10 @@
 // The driven vehicle of the vehicle kit. Every physics step it reads the named axes "Vertical"
 // (throttle forward, brake and reverse backward) and "Horizontal" (steering) and the hand-brake
 // key, drives the rear wheel colliders, brakes and steers, and burns fuel for the work its engine
-// does; every frame it takes the engine key, poses the wheel meshes and sets the engine note. The
-// on-screen pedals feed the same axes (kits::driving::AxisButton) and the on-screen hand brake
-// holds the same key (KeyButton); an engine button binds to startEngine / stopEngine / toggleEngine.
+// does; every frame it takes the engine key or its pad button (unless a menu on screen has the
+// pad), poses the wheel meshes and sets the engine note. The on-screen pedals feed the same axes
+// (kits::driving::AxisButton) and the on-screen hand brake holds the same key (KeyButton); an
+// engine button binds to startEngine / stopEngine / toggleEngine.
 // The driving-behaviour preset (DrivingPresets.h) scales the tyres' grip and the steering.
 #include <vector>
 
@@ -45,6 +46,7 @@ public:
     float steerSpeed = 90.0f;         ///< how fast the wheels turn towards the asked angle, degrees per second
     engine::KeyCode handBrakeKey = engine::KeyCode::Space; ///< held: hand brake on
     engine::KeyCode engineKey = engine::KeyCode::None;     ///< pressed: starts or stops the engine
+    engine::KeyCode enginePadKey = engine::KeyCode::None;  ///< the game pad's button that does the same
 
     bool engineRunning = true;        ///< the engine runs (the scene says whether it runs at start)
     float fuelTank = 100.0f;          ///< fuel in the tank, fuel units, kept in [0, fuelCapacity]

@@ -72,7 +72,9 @@ void VehicleController::engine_note() {
 }
 
 void VehicleController::engine_key() {
-    if (engineKey != engine::KeyCode::None && input().pressed(engineKey)) toggleEngine();
+    const engine::Input& in = input();
+    const bool pad = enginePadKey != engine::KeyCode::None && !in.pad_captured() && in.pressed(enginePadKey);
+    if (pad || (engineKey != engine::KeyCode::None && in.pressed(engineKey))) toggleEngine();
 }
 
 void VehicleController::play_one_shot(const engine::AudioClip& clip) const {
