@@ -134,7 +134,6 @@ void SceneRenderer::set_frame_uniforms(ShaderProgram& p) const {
     p.set("u_glyphs", 0);
     p.set("u_shadow_map", kShadowUnit);
     p.set("u_shadow_matrix", shadow_map_.lookup());
-    p.set("u_shadow_texel", 1.0f / ShadowMap::kSize);
     lights_.apply_sun(p, sky.sun_tint);
 }
 

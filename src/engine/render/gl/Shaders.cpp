@@ -51,11 +51,21 @@ layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
 layout(location = 3) in float a_occlusion;
 uniform mat4 u_view_proj;
+#if defined(SHADOWS) && SHADOWS
+uniform mat4 u_shadow_matrix;
+out vec3 v_shadow;        // shadow-map coordinates of the point
+out vec3 v_shadow_offset; // and of a step of 5 cm along its normal (added on the side seen)
+#endif
 void main() {
     int d = gl_InstanceID * 11;
     vec4 world = mat4(u_draw[d], u_draw[d + 1], u_draw[d + 2], u_draw[d + 3]) * vec4(a_position, 1.0);
     v_world = world.xyz;
     v_normal = mat3(u_draw[d + 4].xyz, u_draw[d + 5].xyz, u_draw[d + 6].xyz) * a_normal;
+#if defined(SHADOWS) && SHADOWS
+    // Both affine in the point, so worked out per vertex and interpolated as exactly as per pixel.
+    v_shadow = (u_shadow_matrix * world).xyz;
+    v_shadow_offset = mat3(u_shadow_matrix) * (normalize(v_normal) * 0.05);
+#endif
     v_uv = a_uv * u_draw[d + 7].xy + u_draw[d + 7].zw;
     v_occlusion = a_occlusion;
     v_albedo_layer = u_draw[d + 8];
@@ -115,11 +125,12 @@ vec3 ambient(Surface s) {
 
 #if SHADOWS
 uniform sampler2DShadow u_shadow_map; // outside the map its border reads as lit
-uniform mat4 u_shadow_matrix;
-uniform float u_shadow_texel;
+in vec3 v_shadow;
+in vec3 v_shadow_offset;
 
-float sun_visibility(vec3 n) {
-    vec3 c = (u_shadow_matrix * vec4(v_world + n * 0.05, 1.0)).xyz;
+float sun_visibility() {
+    // Lifted off the surface on the side seen, so it does not shade itself.
+    vec3 c = v_shadow + (gl_FrontFacing ? v_shadow_offset : -v_shadow_offset);
     // One lookup: the map's linear filter compares the four nearest texels, a soft edge a texel
     // wide for a quarter of the price of wider filters.
     return texture(u_shadow_map, vec3(c.xy, min(c.z, 1.0) - 0.0008));
@@ -161,7 +172,7 @@ void main() {
     vec3 color = ambient(s);
     vec3 sun = u_sun_color;
 #if SHADOWS
-    sun *= sun_visibility(s.n);
+    sun *= sun_visibility();
 #endif
     color += shade(s, u_sun_dir, sun);
 #if LAMPS > 0
