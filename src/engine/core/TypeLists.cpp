@@ -10,6 +10,7 @@ const std::vector<Component*>& TypeLists::of(const void* tag, Test is, const std
     List& l = lists_.emplace_back(List{tag, is, {}});
     for (Component* c : all)
         if (c && is(c)) l.items.push_back(c);
+    l.items.reserve(l.items.size() + kRoom);
     return l.items;
 }
 

@@ -19,6 +19,8 @@ public:
     void added(Component& c);
     /// A component leaves every list now (it is being destroyed).
     void removed(Component& c);
+    /// Room a list keeps for components of its type added later (a joint in play) without heap.
+    static constexpr std::size_t kRoom = 16;
     /// Everything leaves at once (the scene closes).
     void clear() { lists_.clear(); }
 

@@ -74,6 +74,11 @@ std::string Prefs::get_string(std::string_view key) const {
     return value ? *value : std::string();
 }
 
+std::string_view Prefs::view_string(std::string_view key) const {
+    const auto* value = find<std::string>(key);
+    return value ? std::string_view(*value) : std::string_view();
+}
+
 bool Prefs::has_key(std::string_view key) const { return entries_.find(key) != entries_.end(); }
 
 void Prefs::set(std::string_view key, PrefValue value) {

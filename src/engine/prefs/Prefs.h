@@ -39,6 +39,9 @@ public:
     float get_float(std::string_view key) const;
     /// The text at `key` (UTF-8); "" when absent or when the entry is not a text.
     std::string get_string(std::string_view key) const;
+    /// The text at `key` in place, without a copy; "" when absent or not a text. It stays valid
+    /// until the entry is changed or deleted.
+    std::string_view view_string(std::string_view key) const;
     /// Whether `key` holds an entry of any type.
     bool has_key(std::string_view key) const;
 

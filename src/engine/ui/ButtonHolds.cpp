@@ -6,6 +6,11 @@
 
 namespace engine {
 
+ButtonHolds::ButtonHolds() : holds_(kRoom) {
+    pointers_.reserve(kRoom);
+    for (Hold& h : holds_) h.release.calls.reserve(4);
+}
+
 void ButtonHolds::pointer_down(int id, Button* button) {
     if (std::ptrdiff_t i = find(id); i >= 0) remove(static_cast<std::size_t>(i), false);
     add({id, false, button && button->accepts_press() ? button : nullptr});
@@ -37,7 +42,7 @@ void ButtonHolds::release_all() {
 }
 
 void ButtonHolds::drop_lost() {
-    for (std::size_t h = 0; h < holds_.size();) {
+    for (std::size_t h = 0; h < held_;) {
         Button* b = holds_[h].button.get();
         if (b && b->accepts_press()) { ++h; continue; }
         Button* identity = holds_[h].identity;
@@ -66,7 +71,11 @@ void ButtonHolds::add(Pointer pointer) {
     bool first = b && !hold_of(b);
     pointers_.push_back(pointer);
     if (!first) return;
-    holds_.push_back({b, Weak<Button>(b), b->onRelease});
+    if (held_ == holds_.size()) holds_.emplace_back();
+    Hold& h = holds_[held_++];
+    h.identity = b;
+    h.button.reset(b);
+    h.release.calls.assign(b->onRelease.calls.begin(), b->onRelease.calls.end());
     b->press();
 }
 
@@ -79,18 +88,22 @@ void ButtonHolds::remove(std::size_t index, bool over_button) {
 
 // Ends the hold of `identity`: the live button releases itself; for a destroyed one, the release
 // bindings kept from its press run.
+// The ended hold's slot goes to the end of the live ones; the bindings may press buttons again,
+// so a destroyed button's release runs from a copy.
 void ButtonHolds::finish(Button* identity, bool clicked) {
-    auto it = std::find_if(holds_.begin(), holds_.end(), [&](const Hold& h) { return h.identity == identity; });
-    if (it == holds_.end()) return;
-    Hold ended = std::move(*it);
-    holds_.erase(it);
-    if (Button* b = ended.button.get()) b->release(clicked && b->accepts_press());
-    else ended.release.invoke();
+    const Hold* found = hold_of(identity);
+    if (!found) return;
+    Hold& ended = holds_[static_cast<std::size_t>(found - holds_.data())];
+    std::swap(ended, holds_[--held_]);
+    Hold& last = holds_[held_];
+    if (Button* b = last.button.get()) return b->release(clicked && b->accepts_press());
+    const BindingList release = last.release;
+    release.invoke();
 }
 
 const ButtonHolds::Hold* ButtonHolds::hold_of(const Button* identity) const {
-    for (const Hold& h : holds_)
-        if (h.identity == identity) return &h;
+    for (std::size_t h = 0; h < held_; ++h)
+        if (holds_[h].identity == identity) return &holds_[h];
     return nullptr;
 }
 

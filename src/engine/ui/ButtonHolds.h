@@ -3,6 +3,8 @@
 // go releases it (clicking it when lifted over it). A held button that stops taking presses
 // (made non-interactable, hidden, disabled, destroyed) is released once, without a click; for a
 // destroyed one the release bindings it had when pressed still run, so a motion it started stops.
+// Room for kRoom pointers and holds is made up front and kept, so pressing and letting go of
+// buttons takes no heap in play.
 #include <cstddef>
 #include <vector>
 
@@ -15,6 +17,10 @@ class Button;
 
 class ButtonHolds {
 public:
+    static constexpr std::size_t kRoom = 16; ///< pointers and holds made room for at once
+
+    ButtonHolds();
+
     /// Pointer `id` goes down on `button` (nullptr: on nothing pressable). A pointer already down
     /// under that id (its up was lost) lets go first.
     void pointer_down(int id, Button* button);
@@ -52,7 +58,8 @@ private:
     const Hold* hold_of(const Button* identity) const;
 
     std::vector<Pointer> pointers_;
-    std::vector<Hold> holds_;
+    std::vector<Hold> holds_; // the first held_ are live; the rest keep their room for the next
+    std::size_t held_ = 0;
 };
 
 } // namespace engine

@@ -8,6 +8,11 @@
 
 namespace engine {
 
+UiCanvas::UiCanvas(Scene& scene) : scene_(&scene) {
+    queue_.reserve(kEvents);
+    batch_.reserve(kEvents);
+}
+
 void UiCanvas::pointer_down(int id, vec2 window_px, glm::ivec2 window_size) {
     pointer_down_canvas(id, window_to_canvas(window_px, window_size));
 }

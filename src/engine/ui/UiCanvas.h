@@ -27,7 +27,7 @@ class UiCanvas : public SceneService, public ButtonPresser, public Tracked {
 public:
     static constexpr int kMousePointer = -1; ///< pointer id of the mouse
 
-    explicit UiCanvas(Scene& scene) : scene_(&scene) {}
+    explicit UiCanvas(Scene& scene);
 
     /// Pointer `id` goes down at `window_px` (window pixels, y down) of a `window_size` window.
     void pointer_down(int id, vec2 window_px, glm::ivec2 window_size);
@@ -66,6 +66,7 @@ public:
     void on_input() override;
 
 private:
+    static constexpr std::size_t kEvents = 32; // a frame's pointer events that take no heap
     enum class Kind { Down, Up, Move, Cancel, PressButton, ReleaseButton, Type, Erase, Submit };
     struct Event {
         explicit Event(Kind k, int pointer = 0, vec2 where = vec2(0.0f)) : kind(k), id(pointer), at(where) {}
@@ -84,7 +85,7 @@ private:
 
     Scene* scene_;
     std::vector<Event> queue_;
-    std::vector<Event> batch_;   // the events being handled now
+    std::vector<Event> batch_;   // the events being handled now (both have room for kEvents)
     ButtonHolds holds_;
     Weak<InputField> focus_;
 };

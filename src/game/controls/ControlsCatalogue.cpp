@@ -45,18 +45,18 @@ std::vector<BindingGroup> read_catalogue(const nlohmann::json* config) {
     return groups;
 }
 
-const BindingAction* find_action(const std::vector<BindingGroup>& groups, const std::string& key) {
+const BindingAction* find_action(const std::vector<BindingGroup>& groups, std::string_view key) {
     for (const BindingGroup& g : groups)
         for (const BindingAction& a : g.actions)
             if (a.key == key) return &a;
     return nullptr;
 }
 
-std::string bound_key(const engine::Prefs& controls, const std::vector<BindingGroup>& groups,
-                      const std::string& action) {
-    if (controls.has_key(action)) return controls.get_string(action);
+std::string_view bound_key(const engine::Prefs& controls, const std::vector<BindingGroup>& groups,
+                           std::string_view action) {
+    if (controls.has_key(action)) return controls.view_string(action);
     const BindingAction* a = find_action(groups, action);
-    return a ? a->fallback : "None";
+    return a ? std::string_view(a->fallback) : "None";
 }
 
 } // namespace game::controls

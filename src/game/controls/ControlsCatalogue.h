@@ -5,6 +5,7 @@
 // its key, and what the game pad does for it.
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -31,11 +32,11 @@ struct BindingGroup {
 std::vector<BindingGroup> read_catalogue(const nlohmann::json* config);
 
 /// The action of the catalogue named `key` ("Type.field"); nullptr when it lists none.
-const BindingAction* find_action(const std::vector<BindingGroup>& groups, const std::string& key);
+const BindingAction* find_action(const std::vector<BindingGroup>& groups, std::string_view key);
 
 /// The key bound to `action` now: the player's own from `controls`, else the scenes' default,
-/// else "None".
-std::string bound_key(const engine::Prefs& controls, const std::vector<BindingGroup>& groups,
-                      const std::string& action);
+/// else "None". The text lives in `controls` or `groups`.
+std::string_view bound_key(const engine::Prefs& controls, const std::vector<BindingGroup>& groups,
+                           std::string_view action);
 
 } // namespace game::controls

@@ -86,7 +86,7 @@ const BindingAction* KeyBindingsMenu::action_at(std::size_t row) const {
 }
 
 std::string KeyBindingsMenu::key_of(const std::string& action) const {
-    return bound_key(engine().controls(), groups_, action);
+    return std::string(bound_key(engine().controls(), groups_, action));
 }
 
 // Two actions clash when they would fire on the same keys: the same key, and the same key held

@@ -12,6 +12,8 @@ void KeyPrompt::start() {
     if (!text) text = object().get_component<engine::Text>();
     const auto* config = scene().service<engine::GameConfig>();
     groups_ = read_catalogue(config ? config->at("/controls") : nullptr);
+    format.reserve(kRoom);
+    if (engine::Text* t = text.get()) t->text.reserve(kRoom);
     write(input().pad_in_use());
 }
 
@@ -19,43 +21,48 @@ void KeyPrompt::update() {
     if (const bool pad = input().pad_in_use(); static_cast<int>(pad) != shown_) write(pad);
 }
 
-void KeyPrompt::show(std::string new_format) {
-    format = std::move(new_format);
+void KeyPrompt::show(std::string_view new_format) {
+    format.assign(new_format);
     write(input().pad_in_use());
 }
 
 void KeyPrompt::write(bool pad) {
     shown_ = pad ? 1 : 0;
-    if (engine::Text* t = text.get()) t->text = line(pad);
+    if (engine::Text* t = text.get()) line(pad, t->text);
 }
 
 // Braces that do not close are written as they stand.
-std::string KeyPrompt::line(bool pad) const {
-    std::string out;
-    for (std::size_t at = 0; at < format.size();) {
-        const std::size_t open = format.find('{', at), close = format.find('}', open);
-        if (open == std::string::npos || close == std::string::npos) {
-            out += format.substr(at);
+void KeyPrompt::line(bool pad, std::string& out) const {
+    out.clear();
+    const std::string_view f = format;
+    for (std::size_t at = 0; at < f.size();) {
+        const std::size_t open = f.find('{', at), close = f.find('}', open);
+        if (open == std::string_view::npos || close == std::string_view::npos) {
+            out += f.substr(at);
             break;
         }
-        out += format.substr(at, open - at) + token(format.substr(open + 1, close - open - 1), pad);
+        out += f.substr(at, open - at);
+        token(f.substr(open + 1, close - open - 1), pad, out);
         at = close + 1;
     }
-    return out;
 }
 
-// {keys|pad} picks a side; {Type.field} names an action of the catalogue; anything else stays.
-std::string KeyPrompt::token(const std::string& inside, bool pad) const {
-    if (const std::size_t bar = inside.find('|'); bar != std::string::npos)
-        return pad ? inside.substr(bar + 1) : inside.substr(0, bar);
+// {keys|pad} picks a side; {Type.field} names an action of the catalogue ("LeftShift + U" for a
+// chord); anything else stays.
+void KeyPrompt::token(std::string_view inside, bool pad, std::string& out) const {
+    if (const std::size_t bar = inside.find('|'); bar != std::string_view::npos) {
+        out += pad ? inside.substr(bar + 1) : inside.substr(0, bar);
+        return;
+    }
     const BindingAction* a = find_action(groups_, inside);
-    if (!a) return "{" + inside + "}";
-    return pad && !a->pad.empty() ? a->pad : key_text(*a);
-}
-
-std::string KeyPrompt::key_text(const BindingAction& a) const {
-    const std::string key = bound_key(engine().controls(), groups_, a.key);
-    return a.with.empty() ? key : bound_key(engine().controls(), groups_, a.with) + " + " + key;
+    if (!a) {
+        ((out += '{') += inside) += '}';
+    } else if (pad && !a->pad.empty()) {
+        out += a->pad;
+    } else {
+        if (!a->with.empty()) (out += bound_key(engine().controls(), groups_, a->with)) += " + ";
+        out += bound_key(engine().controls(), groups_, a->key);
+    }
 }
 
 void KeyPrompt::describe(engine::TypeBuilder<KeyPrompt>& t) {

@@ -5,6 +5,7 @@
 // control for it, and {keys|pad} for a choice written out by hand ("{Esc|Start}"). It follows
 // the device as the player switches between keyboard and pad.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -26,16 +27,19 @@ public:
     void update() override;
     void paused_update() override { update(); }
 
-    /// `format` as it reads for the keyboard (pad false) or the pad.
-    std::string line(bool pad) const;
-    /// Takes `new_format` and writes it at once, for the device in use.
-    void show(std::string new_format);
+    /// Writes `format` as it reads for the keyboard (pad false) or the pad into `out`, which
+    /// keeps its room.
+    void line(bool pad, std::string& out) const;
+    /// Takes `new_format` and writes it at once, for the device in use. Lines of up to
+    /// kRoom bytes (format and text) take no heap once started.
+    void show(std::string_view new_format);
+
+    static constexpr std::size_t kRoom = 512; ///< bytes made room for at start, format and line
 
     static void describe(engine::TypeBuilder<KeyPrompt>& t);
 
 private:
-    std::string token(const std::string& inside, bool pad) const;
-    std::string key_text(const BindingAction& a) const;
+    void token(std::string_view inside, bool pad, std::string& out) const;
     void write(bool pad);
 
     std::vector<BindingGroup> groups_;

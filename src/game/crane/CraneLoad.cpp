@@ -19,6 +19,8 @@ float CraneLoad::hanging_mass() const {
     return mass;
 }
 
+void CraneLoad::on_create() { scene().components_of<engine::Joint>(); }
+
 void CraneLoad::start() {
     const engine::Node* parent = object().node().parent();
     if (!carrier && parent) carrier = parent->object().get_component_in_parent<engine::RigidBody>();

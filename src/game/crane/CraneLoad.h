@@ -16,6 +16,8 @@ public:
     engine::Weak<CraneController> craneControllerScript; ///< the crane whose hook is weighed
     engine::Weak<engine::RigidBody> carrier;             ///< the body that carries the crane; unset: the one it stands on
 
+    /// Has the scene list its joints at load, not in the first step the crane runs.
+    void on_create() override;
     /// Finds the carrier's body above the crane when the scene names none.
     void start() override;
     /// While the hook hangs on its rope: its weight and its load's, down at the boom head.

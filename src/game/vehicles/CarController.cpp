@@ -17,6 +17,10 @@ constexpr float kWheelRoll = 90.0f;      ///< fixed roll of the wheel meshes abo
 constexpr float kServiceBrakeSpeed = 0.5f; ///< rolling speed above which an opposing input brakes, m/s
 } // namespace
 
+template <class Self> void CarController<Self>::on_create() {
+    wheels.reserve(WColForward.size() + WColBack.size());
+}
+
 template <class Self> void CarController<Self>::start() {
     if (auto* engine_sound = audioSourceCar.get()) engine_sound->pitch = startPitch;
     if (auto* body = rg.get(); body && COM.get()) body->set_center_of_mass(COM->local_position());

@@ -57,6 +57,9 @@ public:
     engine::AudioClip horn;           ///< the horn
     bool keyHorn_Bool = false;        ///< horn allowed (set while the engine runs)
 
+    /// Makes room for the wheel records at load, so a controller first switched on in play takes
+    /// no heap.
+    void on_create() override;
     /// Engine pitch, centre of mass and the wheel records.
     void start() override;
     /// SoundCar, the speed read-out and the horn.
