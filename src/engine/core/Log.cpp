@@ -1,12 +1,20 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace engine {
 namespace {
+// A ring of kKept lines: line n of the run sits in slot n % kKept, whose room is reused, so a
+// line written once the ring has gone round takes no heap unless it is longer than the slot's. A
+// slot that held a very long line gives its room back when a short one replaces it.
+constexpr std::size_t kRoomy = 1024; // a slot's room kept for the next line, bytes
+
 struct LogState {
-    std::vector<std::string> kept;
-    std::size_t first_unread = 0;
+    std::vector<std::string> ring = std::vector<std::string>(Log::kKept);
+    std::uint64_t written = 0; // lines written since the start or the last clear()
+    std::uint64_t read = 0;    // lines handed out by take()
     bool echo = true;
 };
 LogState& state() {
@@ -14,33 +22,45 @@ LogState& state() {
     return s;
 }
 
-/// Drops the oldest lines, read or not, down to Log::kKeepAfterDrop.
-void drop_oldest(LogState& s) {
-    const std::size_t gone = s.kept.size() - Log::kKeepAfterDrop;
-    s.kept.erase(s.kept.begin(), s.kept.begin() + static_cast<long>(gone));
-    s.first_unread = s.first_unread > gone ? s.first_unread - gone : 0;
+std::uint64_t first_kept(const LogState& s) { return s.written > Log::kKept ? s.written - Log::kKept : 0; }
+
+std::vector<std::string> kept_from(const LogState& s, std::uint64_t first) {
+    std::vector<std::string> out;
+    out.reserve(static_cast<std::size_t>(s.written - first));
+    for (std::uint64_t n = first; n < s.written; ++n) out.push_back(s.ring[n % Log::kKept]);
+    return out;
+}
+
+// At most kMaxLine bytes, not ending inside a UTF-8 character.
+std::string_view cut(std::string_view line) {
+    if (line.size() <= Log::kMaxLine) return line;
+    std::size_t n = Log::kMaxLine;
+    while (n > 0 && (static_cast<unsigned char>(line[n]) & 0xC0) == 0x80) --n;
+    return line.substr(0, n);
 }
 } // namespace
 
 void Log::write(std::string_view line) {
     auto& s = state();
     if (s.echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-    s.kept.emplace_back(line);
-    if (s.kept.size() > kMaxKept) drop_oldest(s);
+    std::string& slot = s.ring[s.written++ % kKept];
+    const std::string_view kept = cut(line);
+    if (slot.capacity() > kRoomy && kept.size() <= kRoomy) slot = std::string(kept);
+    else slot.assign(kept);
 }
 
 std::vector<std::string> Log::take() {
     auto& s = state();
-    std::vector<std::string> out(s.kept.begin() + static_cast<long>(s.first_unread), s.kept.end());
-    s.first_unread = s.kept.size();
+    std::vector<std::string> out = kept_from(s, std::max(s.read, first_kept(s)));
+    s.read = s.written;
     return out;
 }
 
-const std::vector<std::string>& Log::lines() { return state().kept; }
+std::vector<std::string> Log::lines() { return kept_from(state(), first_kept(state())); }
 void Log::set_echo(bool on) { state().echo = on; }
 void Log::clear() {
-    state().kept.clear();
-    state().first_unread = 0;
+    state().written = 0;
+    state().read = 0;
 }
 
 } // namespace engine

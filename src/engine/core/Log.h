@@ -1,7 +1,9 @@
 #pragma once
-// The engine log: every line goes to stderr and is kept, so the scenario runner's `log` command
-// and tests can read what was written since they last looked. Only the newest lines are kept,
-// so a long session (the game never reads its log) does not grow with play time.
+// The engine log: every line goes to stderr, and the most recent kKept are kept, so the scenario
+// runner's `log` command and tests can read what was written since they last looked, while a long
+// session (the game never reads its log) does not grow with play time; older lines are only in
+// stderr.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,15 +12,15 @@ namespace engine {
 
 class Log {
 public:
-    static constexpr std::size_t kMaxKept = 20000;       ///< lines kept at most; then the oldest go,
-    static constexpr std::size_t kKeepAfterDrop = 10000; ///< down to this many, read or not
+    static constexpr std::size_t kKept = 2048;    ///< lines kept, the most recent
+    static constexpr std::size_t kMaxLine = 16384; ///< bytes kept of a line (cut at a character)
 
     /// Writes one line (no trailing newline needed).
     static void write(std::string_view line);
-    /// Every line written since the last call of take(), oldest first; clears the list.
+    /// The kept lines written since the last call of take(), oldest first; marks them read.
     static std::vector<std::string> take();
-    /// Every line kept, without clearing.
-    static const std::vector<std::string>& lines();
+    /// Every kept line, oldest first, without marking them read.
+    static std::vector<std::string> lines();
     /// Turns the stderr echo off (tests that expect many lines) or on.
     static void set_echo(bool on);
     static void clear();

@@ -1,28 +1,51 @@
 // The log gives what was written since it was last read, and keeps only its newest lines (the
-// game itself never reads it).
+// game itself never reads it), so a long session's lines do not pile up in memory.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/core/Log.h"
 
+namespace {
+
 using engine::Log;
 
-TEST(Log, TakeGivesEachLineOnceAndOnlyTheNewestLinesAreKept) {
-    Log::set_echo(false);
-    Log::clear();
+struct QuietLog : testing::Test {
+    void SetUp() override {
+        Log::set_echo(false);
+        Log::clear();
+    }
+    void TearDown() override {
+        Log::clear();
+        Log::set_echo(true);
+    }
+};
+
+TEST_F(QuietLog, TakeGivesEachLineOnceAndOnlyTheNewestLinesAreKept) {
     Log::write("first");
     EXPECT_EQ(Log::take(), std::vector<std::string>{"first"});
     EXPECT_TRUE(Log::take().empty()) << "a line is taken once";
     Log::clear();
 
-    const std::size_t written = Log::kMaxKept + 1;
-    for (std::size_t i = 0; i < written; ++i) Log::write("line " + std::to_string(i));
-    ASSERT_EQ(Log::lines().size(), Log::kKeepAfterDrop);
-    EXPECT_EQ(Log::lines().back(), "line " + std::to_string(written - 1));
-    auto unread = Log::take();
-    ASSERT_EQ(unread.size(), Log::kKeepAfterDrop) << "the oldest unread lines went too";
-    EXPECT_EQ(unread.front(), "line " + std::to_string(written - Log::kKeepAfterDrop));
-    Log::clear();
-    Log::set_echo(true);
+    const std::size_t total = 3 * Log::kKept + 5;
+    for (std::size_t n = 0; n < total; ++n) Log::write("line " + std::to_string(n));
+    const auto kept = Log::lines();
+    ASSERT_EQ(kept.size(), Log::kKept);
+    EXPECT_EQ(kept.front(), "line " + std::to_string(total - Log::kKept));
+    EXPECT_EQ(kept.back(), "line " + std::to_string(total - 1));
+    EXPECT_EQ(Log::take(), kept) << "the oldest unread lines went too";
+    Log::write("after");
+    EXPECT_EQ(Log::take(), std::vector<std::string>{"after"}) << "take goes on from where it stopped";
+    EXPECT_EQ(Log::lines().size(), Log::kKept);
 }
+
+TEST_F(QuietLog, CutsAVeryLongLineAtACharacter) {
+    std::string line(Log::kMaxLine - 1, 'a');
+    line += "\xC3\xA7tail"; // a two-byte character across the cut
+    Log::write(line);
+    const auto kept = Log::take();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0], std::string(Log::kMaxLine - 1, 'a'));
+}
+
+} // namespace
