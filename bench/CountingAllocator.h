@@ -1,9 +1,9 @@
 #pragma once
 // Counts every heap allocation of the benchmark program: include this header in exactly one
 // source of a benchmark and read allocation_count() before and after the measured part.
-// To find where they come from, set BOOMYARD_ALLOC_TRACE=1 and wrap the part in a TraceScope:
-// each allocation inside it prints a backtrace to stderr (module+offset lines, for
-// `addr2line -f -C -e BINARY OFFSET`).
+// To find where they come from, set BOOMYARD_ALLOC_TRACE=1 and call trace(true) before the part
+// (trace(false) after): each allocation in it prints a backtrace to stderr (module+offset lines,
+// for `addr2line -f -C -e BINARY OFFSET`).
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -13,29 +13,19 @@
 
 namespace bench {
 inline std::atomic<long> g_allocations{0};
-inline bool g_tracing = false; ///< a TraceScope is open and tracing was asked for
+inline bool g_tracing = false; ///< trace(true) and tracing was asked for
 inline bool g_in_trace = false; ///< a backtrace is being printed (it must not trace itself)
 inline long allocation_count() { return g_allocations.load(std::memory_order_relaxed); }
 
-/// Prints where each allocation made while it lives comes from, when BOOMYARD_ALLOC_TRACE is set.
-class TraceScope {
-public:
-    explicit TraceScope(bool on = true) : was_(g_tracing) { g_tracing = on && asked(); }
-    ~TraceScope() { g_tracing = was_; }
-    TraceScope(const TraceScope&) = delete;
-    TraceScope& operator=(const TraceScope&) = delete;
-
-private:
-    static bool asked() {
-        static const bool on = [] {
-            void* warm[1];
-            backtrace(warm, 1); // loads the unwinder now, not inside a traced allocation
-            return std::getenv("BOOMYARD_ALLOC_TRACE") != nullptr;
-        }();
-        return on;
-    }
-    bool was_;
-};
+/// From now on, prints where each allocation comes from while `on` and BOOMYARD_ALLOC_TRACE is set.
+inline void trace(bool on) {
+    static const bool asked = [] {
+        void* warm[1];
+        backtrace(warm, 1); // loads the unwinder now, not inside a traced allocation
+        return std::getenv("BOOMYARD_ALLOC_TRACE") != nullptr;
+    }();
+    g_tracing = on && asked;
+}
 
 inline void trace_allocation(std::size_t n) {
     if (!g_tracing || g_in_trace) return;

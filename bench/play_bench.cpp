@@ -1,6 +1,7 @@
-// A headless run of the whole game, as a player plays it: the crane yard's playthrough script
-// (tests/game/playthrough/crane_yard.play) replayed through the scenario runner with every
-// component registered and the sound silent; and each scene of the content folder standing idle.
+// A headless run of the whole game, as a player plays it: playthrough scripts of
+// tests/game/playthrough replayed through the scenario runner with every component registered and
+// the sound silent (the crane yard; in the game scene, level 1, a parking level, and level 3, a
+// crane level); and the busiest scenes of the content folder standing idle.
 // Reports the time a frame, the real-time factor (frame time 1/60 s over the time a frame takes,
 // target >= 1000 on one core) and the heap allocations a frame, on average and at the worst
 // frame; the frames after each scene load up to its first physics step are left out of the
@@ -11,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,6 +22,7 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/GameConfig.h"
 #include "engine/runtime/SceneLoader.h"
 #include "game/playthrough/ScriptChecks.h"
 #include "register_all.h"
@@ -43,79 +46,79 @@ std::unique_ptr<engine::Engine> game_engine() {
     auto e = std::make_unique<engine::Engine>();
     engine::register_audio(*e, {.mute = true, .headless = true, .wav_path = ""});
     register_all(*e);
+    engine::register_config(*e, engine::ContentDir(kSource / "content"));
     e->set_scene_factory(engine::content_scene_factory(engine::ContentDir(kSource / "content")));
     return e;
 }
 
-/// Allocation figures over the frames of a run.
+/// Allocation figures over the frames a runner runs (by `step`, `until`, ...), script commands
+/// between them left out.
 struct FrameAllocations {
-    long frames = 0, allocations = 0, worst = 0;
+    long frames = 0, counted = 0, allocations = 0, worst = 0;
+    long before = 0;        // the count when the frame began
     bool after_load = true; ///< a fresh scene has not yet taken its first physics step
+    double began_at = 0.0;  // fixed time when the frame began
 
-    void frame(engine::ScenarioRunner& runner) {
-        const double stepped = runner.engine().time().fixed_now;
-        const long before = bench::allocation_count();
-        {
-            const bench::TraceScope trace(!after_load);
-            runner.step(1);
-        }
+    void watch(engine::ScenarioRunner& runner) {
+        engine::Engine& e = runner.engine();
+        e.scene_loaded_hook = [this](engine::Scene&) { after_load = true; };
+        runner.frame_watch = [this, &e](bool starts) { starts ? begin(e) : end(e); };
+    }
+    void begin(const engine::Engine& e) {
+        began_at = e.time().fixed_now;
+        bench::trace(!after_load && e.pending_load().empty()); // a frame that loads is not counted
+        before = bench::allocation_count();
+    }
+    void end(const engine::Engine& e) {
         const long made = bench::allocation_count() - before;
-        if (after_load) {
-            after_load = runner.engine().time().fixed_now == stepped;
-            return;
-        }
+        bench::trace(false);
         ++frames;
-        allocations += made;
-        worst = std::max(worst, made);
+        if (!after_load) {
+            ++counted;
+            allocations += made;
+            worst = std::max(worst, made);
+        }
+        after_load = after_load && e.time().fixed_now == began_at;
     }
 };
 
-/// `step N` one frame at a time, counting each frame's allocations; `load` marks the next frame.
-void count_frames(engine::ScenarioRunner& runner, FrameAllocations& counts, long& frames) {
-    runner.set_command("step", [&](engine::ScenarioRunner& r, const std::vector<std::string>& args, std::string&) {
-        const int n = std::stoi(args.at(0));
-        for (int i = 0; i < n; ++i) counts.frame(r);
-        frames += n;
-        return true;
-    });
-    runner.set_command("load", [&](engine::ScenarioRunner& r, const std::vector<std::string>& args, std::string& error) {
-        counts.after_load = true;
-        return r.engine().load_scene_now(args.at(0)) || (error = "cannot load " + args.at(0), false);
-    });
-}
-
-void report(benchmark::State& state, const FrameAllocations& counts, long frames) {
-    state.counters["us_per_frame"] = benchmark::Counter(double(frames) * 1e-6, benchmark::Counter::kIsRate |
+void report(benchmark::State& state, const FrameAllocations& counts) {
+    const double frames = double(counts.frames);
+    bench::trace(false);
+    state.counters["us_per_frame"] = benchmark::Counter(frames * 1e-6, benchmark::Counter::kIsRate |
                                                                                    benchmark::Counter::kInvert);
-    state.counters["realtime_x"] = benchmark::Counter(double(frames) * kFrameTime, benchmark::Counter::kIsRate);
-    state.counters["allocs_per_frame"] = double(counts.allocations) / double(std::max(counts.frames, 1L));
+    state.counters["realtime_x"] = benchmark::Counter(frames * kFrameTime, benchmark::Counter::kIsRate);
+    state.counters["allocs_per_frame"] = double(counts.allocations) / double(std::max(counts.counted, 1L));
     state.counters["allocs_worst_frame"] = double(counts.worst);
 }
 
-void crane_playthrough(benchmark::State& state) {
+/// The playthrough script `name`.play, replayed once an iteration by a fresh engine.
+void playthrough(benchmark::State& state, const char* name) {
     engine::Log::set_echo(false);
-    engine::ClipLibrary().preload();
-    const fs::path script = kSource / "tests/game/playthrough/crane_yard.play";
+    const std::atomic<bool> never{false};
+    engine::ClipLibrary().preload(never);
+    const fs::path script = kSource / "tests/game/playthrough" / (std::string(name) + ".play");
     const std::string text = read(script);
     FrameAllocations counts;
-    long frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto e = game_engine();
         std::ostringstream out, err;
         engine::ScenarioRunner runner(*e, kFrameTime, out);
         playthrough::add_checks(runner);
-        count_frames(runner, counts, frames);
+        counts.watch(runner);
         state.ResumeTiming();
-        if (runner.run(text, script.string(), err) != 0) state.SkipWithError(err.str().c_str());
+        if (runner.run(text, script.string(), err) != 0) return state.SkipWithError(err.str().c_str());
         state.PauseTiming();
         e.reset();
         engine::Log::clear();
         state.ResumeTiming();
     }
-    report(state, counts, frames);
+    report(state, counts);
 }
-BENCHMARK(crane_playthrough)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(playthrough, crane_yard, "crane_yard")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(playthrough, level01, "level01")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(playthrough, level03, "level03")->Unit(benchmark::kMillisecond)->Iterations(2);
 
 /// Scene `name` standing still after a second of settling: the cost of a frame of the scene itself.
 void idle_scene(benchmark::State& state, const char* name) {
@@ -124,15 +127,12 @@ void idle_scene(benchmark::State& state, const char* name) {
     if (!e->load_scene_now(name)) return state.SkipWithError("the scene does not load");
     std::ostringstream out;
     engine::ScenarioRunner runner(*e, kFrameTime, out);
-    for (int i = 0; i < 60; ++i) runner.step(1);
+    runner.step(60);
     FrameAllocations counts;
     counts.after_load = false;
-    long frames = 0;
-    for (auto _ : state) {
-        counts.frame(runner);
-        ++frames;
-    }
-    report(state, counts, frames);
+    counts.watch(runner);
+    for (auto _ : state) runner.step(1);
+    report(state, counts);
     engine::Log::clear();
 }
 BENCHMARK_CAPTURE(idle_scene, crane_yard, "crane_yard")->Unit(benchmark::kMicrosecond);

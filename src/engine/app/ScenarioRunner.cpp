@@ -51,7 +51,9 @@ bool ScenarioRunner::run_line(std::string_view line, std::string& error) {
 void ScenarioRunner::step(int frames) {
     for (int i = 0; i < frames && !engine_.quit_requested(); ++i) {
         feed_pointer_axes();
+        if (frame_watch) frame_watch(true);
         engine_.frame(frame_time_);
+        if (frame_watch) frame_watch(false);
         for (KeyCode key : pressed_) engine_.input().set_key(key, false);
         pressed_.clear();
     }

@@ -50,6 +50,9 @@ public:
     void press(KeyCode key);
     /// Holds a pointer axis ("Mouse X", "Mouse Y", "Mouse ScrollWheel") at `value` every frame.
     void hold_pointer_axis(const std::string& axis, float value);
+    /// Called right before (true) and right after (false) each frame the runner runs, by any
+    /// command (benchmarks measure what the frames alone cost).
+    std::function<void(bool before)> frame_watch;
 
 private:
     bool run_line(std::string_view line, std::string& error);

@@ -4,9 +4,11 @@
 // per frame, late_update after routines; collision and trigger callbacks after each step.
 #include <cstdint>
 #include <cstddef>
+#include <new>
 #include <string>
 #include <string_view>
 
+#include "engine/core/FreeBlocks.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Message.h"
 #include "engine/core/Routine.h"
@@ -27,6 +29,12 @@ class Component : public Tracked {
 public:
     Component() = default;
     virtual ~Component() = default;
+
+    /// Components live in kept blocks (FreeBlocks.h), so one added in play takes no heap.
+    static void* operator new(std::size_t bytes) { return free_blocks::take(bytes); }
+    static void operator delete(void* block, std::size_t bytes) noexcept { free_blocks::give(block, bytes); }
+    static void* operator new(std::size_t bytes, std::align_val_t a) { return ::operator new(bytes, a); }
+    static void operator delete(void* block, std::align_val_t a) noexcept { ::operator delete(block, a); }
 
     bool enabled() const { return enabled_; }
     void set_enabled(bool on);

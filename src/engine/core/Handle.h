@@ -4,12 +4,14 @@
 #include <cassert>
 #include <memory>
 
+#include "engine/core/FreeBlocks.h"
+
 namespace engine {
 
 /// Base of everything a Weak<T> can point at. The token dies with the object.
 class Tracked {
 public:
-    Tracked() : token_(std::make_shared<char>(0)) {}
+    Tracked() : token_(std::allocate_shared<char>(free_blocks::Allocator<char>{}, 0)) {}
     Tracked(const Tracked&) = delete;
     Tracked& operator=(const Tracked&) = delete;
     std::weak_ptr<const void> life_token() const { return token_; }

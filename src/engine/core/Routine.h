@@ -7,7 +7,7 @@
 #include <exception>
 #include <utility>
 
-#include "engine/core/RoutineFrames.h"
+#include "engine/core/FreeBlocks.h"
 
 namespace engine {
 
@@ -29,8 +29,8 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
-        static void* operator new(std::size_t bytes) { return routine_frames::take(bytes); }
-        static void operator delete(void* frame, std::size_t bytes) noexcept { routine_frames::give(frame, bytes); }
+        static void* operator new(std::size_t bytes) { return free_blocks::take(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept { free_blocks::give(frame, bytes); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

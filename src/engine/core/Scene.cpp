@@ -99,6 +99,8 @@ void Scene::add_service(std::unique_ptr<SceneService> service) { services_.push_
 void Scene::set_loading(bool loading) {
     loading_ = loading;
     if (!loading_ && !host_->holding_creates()) run_creates();
+    if (!loading_) free_blocks::top_up();
+    fresh_ = !loading_;
 }
 
 void Scene::register_component(Component& c) {
@@ -169,6 +171,9 @@ void Scene::run_starts() {
         retick(*c);
         c->start();
     }
+    // The first starts of a scene start its routines and add parts of its own: make up the kept
+    // blocks again after them, so play finds them all.
+    if (std::exchange(fresh_, false)) free_blocks::top_up();
 }
 
 void Scene::run_fixed_updates() { for_each_running(Component::kSkipsFixedUpdate, [](Component& c) { c.fixed_update(); }); }

@@ -63,6 +63,8 @@ public:
     const std::vector<std::unique_ptr<SceneService>>& services() const { return services_; }
 
     /// While loading, new components wait for run_creates(); otherwise they are created at once.
+    /// The end of a load, and the first starts after it, make up the kept blocks (FreeBlocks.h)
+    /// for what comes in play.
     void set_loading(bool loading);
     bool loading() const { return loading_; }
 
@@ -114,6 +116,7 @@ private:
     bool starts_waiting_ = false; // some component went live since the last pass of starts
     bool clearing_ = false;
     bool loading_ = false;
+    bool fresh_ = false; // loaded, its first starts not yet run
 };
 
 template <class T> T* Scene::find_component() const {

@@ -47,6 +47,8 @@ public:
     /// Adds a component; its start runs before its first update.
     template <class T, class... Args> T& add_component(Args&&... args);
     Component& add_component(std::unique_ptr<Component> c);
+    /// Makes room for `more` components added later (run-time parts added in play take no heap).
+    void reserve_components(std::size_t more) { components_.reserve(components_.size() + more); }
 
 private:
     friend class Scene;

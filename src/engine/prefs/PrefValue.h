@@ -7,12 +7,16 @@
 #include <string>
 #include <variant>
 
+#include "engine/core/FreeBlocks.h"
+
 namespace engine {
 
 /// One stored value; the alternative held is the entry's type.
 using PrefValue = std::variant<std::int32_t, float, std::string>;
 
-/// Every entry of a store, sorted by key (byte order of the UTF-8 key).
-using PrefMap = std::map<std::string, PrefValue, std::less<>>;
+/// Every entry of a store, sorted by key (byte order of the UTF-8 key). Its entries live in kept
+/// blocks, so a new entry written in play (a level's stars) takes no heap.
+using PrefMap = std::map<std::string, PrefValue, std::less<>,
+                         free_blocks::Allocator<std::pair<const std::string, PrefValue>>>;
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
@@ -47,15 +48,19 @@ public:
     float roughness = 0.6f;              ///< 0 (mirror) .. 1 (chalk)
     std::optional<SkyLook> sky;          ///< set on sky materials: the look drawn behind the scene
 
-    void enable_keyword(std::string_view keyword) { keywords_.emplace(keyword); }
+    void enable_keyword(std::string_view keyword);
     void disable_keyword(std::string_view keyword);
-    bool is_keyword_enabled(std::string_view keyword) const { return keywords_.find(keyword) != keywords_.end(); }
-    const std::set<std::string, std::less<>>& keywords() const { return keywords_; }
+    bool is_keyword_enabled(std::string_view keyword) const {
+        return keyword == kEmission ? emits_ : keywords_.find(keyword) != keywords_.end();
+    }
+    /// Every keyword that is on, sorted.
+    std::vector<std::string> keywords() const;
     /// Whether the emission colour is drawn ("_EMISSION" on).
-    bool emits() const { return is_keyword_enabled(kEmission); }
+    bool emits() const { return emits_; }
 
 private:
-    std::set<std::string, std::less<>> keywords_;
+    bool emits_ = false; // "_EMISSION", a flag of its own: lights switched in play take no heap
+    std::set<std::string, std::less<>> keywords_; // the others
 };
 
 /// Materials are shared: two renderers holding the same reference change together.

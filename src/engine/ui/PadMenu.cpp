@@ -19,6 +19,8 @@ vec2 at(const Component& c) { return vec2(c.node().position()); }
 
 } // namespace
 
+void PadMenu::on_create() { scene().components_of<PadMenu>(); }
+
 void PadMenu::on_enable() { order_ = ++g_next_order; }
 
 void PadMenu::on_disable() {

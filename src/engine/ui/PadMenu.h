@@ -20,6 +20,8 @@ public:
     Weak<SceneObject> highlight; ///< an image kept under the focused button (optional)
     BindingList onBack;          ///< run when B goes down
 
+    /// Has the scene list its pad menus at load, not when the first one comes on screen in play.
+    void on_create() override;
     void on_enable() override;
     void on_disable() override;
     void update() override;

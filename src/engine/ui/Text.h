@@ -43,6 +43,10 @@ public:
     vec2 size{160.0f, 30.0f};                            ///< box width and height, canvas units
     vec2 pivot{0.5f};                                    ///< node origin within the box, fractions
 
+    static constexpr std::size_t kRoom = 64; ///< bytes of text made room for at load
+
+    /// Makes room for kRoom bytes, so read-outs written in play (times, money) take no heap.
+    void on_create() override { text.reserve(kRoom); }
     /// The box in the node's frame, canvas units.
     CanvasRect rect() const { return {size, pivot}; }
 

@@ -21,6 +21,11 @@ void Props::bagla() {
 
 void Props::kes() { release(); }
 
+void Props::on_create() {
+    object().reserve_components(1);
+    if (engine::SceneObject* carrier = pointHook.get()) carrier->reserve_components(1);
+}
+
 void Props::update() {
     if (lineHook_Bool) LineHook();
     const KeyController* keys = keyControllerScript.get();

@@ -52,6 +52,8 @@ public:
     /// Draws the slings for this frame.
     void LineHook();
 
+    /// Makes room for the sling joint and the slings' line renderer added in play.
+    void on_create() override;
     /// Slings drawn, then the cargoCapture key.
     void update() override;
     void on_trigger_enter(engine::Collider& other) override;

@@ -1,5 +1,7 @@
 #include "game/controls/KeyPrompt.h"
 
+#include <algorithm>
+
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -8,14 +10,16 @@
 
 namespace game::controls {
 
-void KeyPrompt::start() {
+void KeyPrompt::on_create() {
     if (!text) text = object().get_component<engine::Text>();
     const auto* config = scene().service<engine::GameConfig>();
     groups_ = read_catalogue(config ? config->at("/controls") : nullptr);
     format.reserve(kRoom);
-    if (engine::Text* t = text.get()) t->text.reserve(kRoom);
-    write(input().pad_in_use());
+    // Key names are longer than the braces that stand for them: twice the format is plenty.
+    if (engine::Text* t = text.get()) t->text.reserve(std::max(kRoom, 2 * format.size()));
 }
+
+void KeyPrompt::start() { write(input().pad_in_use()); }
 
 void KeyPrompt::update() {
     if (const bool pad = input().pad_in_use(); static_cast<int>(pad) != shown_) write(pad);

@@ -21,7 +21,9 @@ public:
     std::string format;              ///< the line, with {Type.field} and {keys|pad} in it
     engine::Weak<engine::Text> text; ///< where it is written; unset: the Text on this object
 
-    /// Reads the controls catalogue and writes the line.
+    /// Reads the controls catalogue and makes room for the line, at load.
+    void on_create() override;
+    /// Writes the line.
     void start() override;
     /// Writes it again when the pad comes into use or goes out of it.
     void update() override;
@@ -30,8 +32,8 @@ public:
     /// Writes `format` as it reads for the keyboard (pad false) or the pad into `out`, which
     /// keeps its room.
     void line(bool pad, std::string& out) const;
-    /// Takes `new_format` and writes it at once, for the device in use. Lines of up to
-    /// kRoom bytes (format and text) take no heap once started.
+    /// Takes `new_format` and writes it at once, for the device in use. Formats of up to kRoom
+    /// bytes, and lines of up to kRoom or twice the scene's format, take no heap.
     void show(std::string_view new_format);
 
     static constexpr std::size_t kRoom = 512; ///< bytes made room for at start, format and line

@@ -17,6 +17,10 @@ float CraneController::frame_time() const {
     return time().delta;
 }
 
+void CraneController::on_create() {
+    if (engine::SceneObject* h = hook.get()) h->reserve_components(2);
+}
+
 void CraneController::start() {
     myRotationArrow0 = arrow0->local_euler();
 }

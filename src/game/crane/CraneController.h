@@ -208,6 +208,8 @@ public:
     void HookCableLine3();  ///< redraws hook rope 3
     void HookCableLine4();  ///< redraws hook rope 4
 
+    /// Makes room on the hook for the joint and force it takes when released.
+    void on_create() override;
     /// Captures the boom's starting angles.
     void start() override;
     /// Button flags, hook report and rope lines, then the keyboard.

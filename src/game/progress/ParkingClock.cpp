@@ -39,11 +39,11 @@ void ParkingManager::TimeFailed() {
     if (engine::Text* t = _text.get()) t->text = kTimeUp;
 }
 
-std::string ParkingManager::ReadBestTime() const {
+void ParkingManager::ReadBestTime(std::string& out) const {
     const int level = keys::TruckLevelID.read(prefs());
-    return "Best Time : " + clock_text(keys::TruckMinutes.at(level).read(prefs()), keys::TruckSeconds.at(level).read(prefs()));
+    (out = "Best Time : ") += clock_text(keys::TruckMinutes.at(level).read(prefs()), keys::TruckSeconds.at(level).read(prefs()));
 }
 
-std::string ParkingManager::ReadCurrentTIme() const { return "CurrentTime : " + clock_text(minutes, seconds); }
+void ParkingManager::ReadCurrentTIme(std::string& out) const { (out = "CurrentTime : ") += clock_text(minutes, seconds); }
 
 } // namespace game::progress

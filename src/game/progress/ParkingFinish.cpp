@@ -43,8 +43,8 @@ void ParkingManager::pay(std::int32_t reward, const char* prefix, const engine::
     play(starCount > 0 ? clipSucces : clipLost);
     keep_best_time(level);
     keys::LevelXP.add(prefs(), reward);
-    if (engine::Text* t = bestTime.get()) t->text = ReadBestTime();
-    if (engine::Text* t = currentTime.get()) t->text = ReadCurrentTIme();
+    if (engine::Text* t = bestTime.get()) ReadBestTime(t->text);
+    if (engine::Text* t = currentTime.get()) ReadCurrentTIme(t->text);
     stop_vehicle();
 }
 

@@ -77,10 +77,10 @@ public:
     void TimeDown();
     /// The countdown ran out: lost sound, fail panel, the manager stops.
     void TimeFailed();
-    /// "Best Time : mm:ss" of this level.
-    std::string ReadBestTime() const;
-    /// "CurrentTime : mm:ss" of the countdown now.
-    std::string ReadCurrentTIme() const;
+    /// "Best Time : mm:ss" of this level, written into `out` (its room kept).
+    void ReadBestTime(std::string& out) const;
+    /// "CurrentTime : mm:ss" of the countdown now, written into `out` (its room kept).
+    void ReadCurrentTIme(std::string& out) const;
 
     // The driving framework's view of the level.
     void set_parking_spot(kits::driving::ParkingSpot spot, bool occupied) override;
