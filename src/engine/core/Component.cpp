@@ -19,9 +19,9 @@ const Time& Component::time() const { return scene().host().time(); }
 Input& Component::input() const { return scene().host().input(); }
 Prefs& Component::prefs() const { return scene().host().prefs(); }
 
-void Component::start_routine(std::string name, Routine routine) {
+void Component::start_routine(std::string_view name, Routine routine) {
     if (pending_destroy_) return;
-    scene().routines().start(*this, std::move(name), std::move(routine));
+    scene().routines().start(*this, name, std::move(routine));
 }
 
 void Component::stop_routines(std::string_view name) { scene().routines().stop(*this, name); }

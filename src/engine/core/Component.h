@@ -51,7 +51,7 @@ public:
     Prefs& prefs() const;
 
     /// Runs `routine` under `name` until it ends, is stopped by name, or this component dies.
-    void start_routine(std::string name, Routine routine);
+    void start_routine(std::string_view name, Routine routine);
     /// Stops every routine of this component started under `name`.
     void stop_routines(std::string_view name);
     void stop_all_routines();

@@ -7,6 +7,7 @@
 // are kept once made, for the next scene. Sanitizer builds take every block from the heap, so a
 // block used after its end still shows.
 #include <cstddef>
+#include <string>
 
 namespace engine::free_blocks {
 
@@ -26,5 +27,8 @@ template <class T> struct Allocator {
     void deallocate(T* p, std::size_t n) noexcept { give(p, n * sizeof(T)); }
     template <class U> bool operator==(const Allocator<U>&) const { return true; }
 };
+
+/// A text kept in the blocks (a routine's name).
+using String = std::basic_string<char, std::char_traits<char>, Allocator<char>>;
 
 } // namespace engine::free_blocks

@@ -19,11 +19,11 @@ RoutineScheduler::~RoutineScheduler() {
     for (auto& e : entries_) e.handle.destroy();
 }
 
-void RoutineScheduler::start(Component& owner, std::string name, Routine routine) {
+void RoutineScheduler::start(Component& owner, std::string_view name, Routine routine) {
     Routine::Handle h = routine.release();
     if (!h) return;
     h.promise().scheduler = this;
-    entries_.push_back({&owner, std::move(name), h});
+    entries_.push_back({&owner, free_blocks::String(name), h});
     run(entries_.size() - 1);
     sweep();
 }

@@ -18,7 +18,7 @@ public:
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
-    void start(Component& owner, std::string name, Routine routine);
+    void start(Component& owner, std::string_view name, Routine routine);
     void stop(const Component& owner, std::string_view name);
     void stop_all(const Component& owner);
     /// Resumes routines waiting on time or a frame (after the updates).
@@ -34,7 +34,7 @@ private:
     static constexpr std::size_t kRoom = 32; // routines at once before the list grows
     struct Entry {
         Component* owner;
-        std::string name;
+        free_blocks::String name; // a long name takes a kept block, not the heap
         Routine::Handle handle;
         bool stopped = false;
     };
