@@ -1,6 +1,8 @@
 #pragma once
 // Counts every heap allocation of the benchmark program: include this header in exactly one
 // source of a benchmark and read allocation_count() before and after the measured part.
+// Bullet's allocations count too: the engine gives Bullet kept blocks (engine/physics/BulletBlocks),
+// and a block that is not kept yet comes from operator new.
 // To find where they come from, set BOOMYARD_ALLOC_TRACE=1 and call trace(true) before the part
 // (trace(false) after): each allocation in it prints a backtrace to stderr (module+offset lines,
 // for `addr2line -f -C -e BINARY OFFSET`).

@@ -1,13 +1,13 @@
-// A headless run of the whole game, as a player plays it: playthrough scripts of
+// A headless run of the whole game, as a player plays it: every playthrough script of
 // tests/game/playthrough replayed through the scenario runner with every component registered and
-// the sound silent (the crane yard; in the game scene, level 1, a parking level, and level 3, a
-// crane level); and the busiest scenes of the content folder standing idle.
+// the sound silent (the crane yard, the levels of the game scene, the machines' yards); and the
+// busiest scenes of the content folder standing idle.
 // Reports the time a frame, the real-time factor (frame time 1/60 s over the time a frame takes,
-// target >= 1000 on one core) and the heap allocations a frame, on average and at the worst
-// frame; the frames after each scene load up to its first physics step are left out of the
-// allocation figures (a load builds the scene, and the first step builds its Bullet objects).
-// Clips are synthesised once a process, at their first play; the playthrough makes them all
-// first, as a process that has played before would have them. BOOMYARD_ALLOC_TRACE=1 prints
+// target >= 1000 on one core) and the heap allocations a frame, Bullet's included, on average and
+// at the worst frame; the frames after each scene load up to its first physics step are left out
+// of the allocation figures (a load builds the scene, and the first step builds its Bullet
+// objects). Clips are synthesised once a process, at their first play; the playthrough makes them
+// all first, as a process that has played before would have them. BOOMYARD_ALLOC_TRACE=1 prints
 // where each counted allocation comes from (CountingAllocator.h).
 #include <benchmark/benchmark.h>
 
@@ -93,11 +93,11 @@ void report(benchmark::State& state, const FrameAllocations& counts) {
 }
 
 /// The playthrough script `name`.play, replayed once an iteration by a fresh engine.
-void playthrough(benchmark::State& state, const char* name) {
+void playthrough(benchmark::State& state, const std::string& name) {
     engine::Log::set_echo(false);
     const std::atomic<bool> never{false};
     engine::ClipLibrary().preload(never);
-    const fs::path script = kSource / "tests/game/playthrough" / (std::string(name) + ".play");
+    const fs::path script = kSource / "tests/game/playthrough" / (name + ".play");
     const std::string text = read(script);
     FrameAllocations counts;
     for (auto _ : state) {
@@ -116,9 +116,7 @@ void playthrough(benchmark::State& state, const char* name) {
     }
     report(state, counts);
 }
-BENCHMARK_CAPTURE(playthrough, crane_yard, "crane_yard")->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(playthrough, level01, "level01")->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(playthrough, level03, "level03")->Unit(benchmark::kMillisecond)->Iterations(2);
+
 
 /// Scene `name` standing still after a second of settling: the cost of a frame of the scene itself.
 void idle_scene(benchmark::State& state, const char* name) {
@@ -141,6 +139,26 @@ BENCHMARK_CAPTURE(idle_scene, drive_yard, "drive_yard")->Unit(benchmark::kMicros
 BENCHMARK_CAPTURE(idle_scene, oyun, "oyun")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(idle_scene, loader_yard, "loader_yard")->Unit(benchmark::kMicrosecond);
 
+/// Every playthrough script, the crane yard's three times, the others once or twice.
+void register_playthroughs() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(kSource / "tests/game/playthrough"))
+        if (entry.path().extension() == ".play") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        const int iterations = name == "crane_yard" ? 3 : name.starts_with("level0") ? 2 : 1;
+        benchmark::RegisterBenchmark(("playthrough/" + name).c_str(), playthrough, name)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(iterations);
+    }
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    register_playthroughs();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

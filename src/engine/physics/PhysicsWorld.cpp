@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Scene.h"
+#include "engine/physics/BulletBlocks.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionFilter.h"
 #include "engine/physics/ConstantForce.h"
@@ -64,6 +65,7 @@ template <class T> bool erase_member(std::vector<T*>& list, T& member) {
 } // namespace
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(&scene), bt_(std::make_unique<Bullet>()) {
+    [[maybe_unused]] static const bool from_blocks = bullet_blocks::installed(); // links them in
     // Joints and forces come and go in play (a load slung, the crane's hook released): room for
     // them now, so that does not grow the lists.
     joints_.reserve(kPartsRoom);
