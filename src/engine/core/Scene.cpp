@@ -11,6 +11,8 @@ Scene::Scene(SceneHost& host, std::string name)
     // Room for a frame's destroys, so destroying in play does not grow the lists.
     destroy_objects_.reserve(kDestroysRoom);
     destroy_components_.reserve(kDestroysRoom);
+    flushing_objects_.reserve(kDestroysRoom);
+    flushing_components_.reserve(kDestroysRoom);
     host.install_services(*this);
 }
 
@@ -207,19 +209,20 @@ void Scene::destroy_now(SceneObject& object) {
 void Scene::flush_destroys() {
     // Destroys may queue further destroys (on_destroy of one destroys another): loop until quiet.
     while (!destroy_components_.empty() || !destroy_objects_.empty()) {
-        auto comps = std::move(destroy_components_);
-        destroy_components_.clear();
-        for (auto& w : comps)
+        // Swapped, not moved: both lists keep their room for the next frame's destroys.
+        flushing_components_.swap(destroy_components_);
+        for (auto& w : flushing_components_)
             if (Component* c = w.get()) {
                 destroy_component_now(*c);
                 // Free only this one: others marked on the same object still need their own
                 // on_disable and on_destroy.
                 std::erase_if(c->object().components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
             }
-        auto objs = std::move(destroy_objects_);
-        destroy_objects_.clear();
-        for (auto& w : objs)
+        flushing_components_.clear();
+        flushing_objects_.swap(destroy_objects_);
+        for (auto& w : flushing_objects_)
             if (SceneObject* o = w.get()) destroy_now(*o);
+        flushing_objects_.clear();
     }
     compact();
 }

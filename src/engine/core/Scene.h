@@ -111,6 +111,8 @@ private:
     std::vector<Component*> to_create_;        // awaiting on_create
     std::vector<Weak<SceneObject>> destroy_objects_;
     std::vector<Weak<Component>> destroy_components_;
+    std::vector<Weak<SceneObject>> flushing_objects_;   // the destroys being done (kept for its room)
+    std::vector<Weak<Component>> flushing_components_;
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<SceneService>> services_;
     bool starts_waiting_ = false; // some component went live since the last pass of starts

@@ -7,6 +7,7 @@
 #include <BulletCollision/CollisionShapes/btCylinderShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
+#include "engine/core/FreeBlocks.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/CollisionFilter.h"
 
@@ -25,6 +26,9 @@ public:
 
     TyreShell(btDiscreteDynamicsWorld& world, RigidBody& vehicle);
     ~TyreShell();
+    // In kept blocks: a wheel set up in play (a trailer shown, a wheel enabled) takes no heap.
+    static void* operator new(std::size_t bytes) { return free_blocks::take(bytes); }
+    static void operator delete(void* block, std::size_t bytes) noexcept { free_blocks::give(block, bytes); }
     TyreShell(const TyreShell&) = delete;
     TyreShell& operator=(const TyreShell&) = delete;
 

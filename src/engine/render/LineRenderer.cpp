@@ -40,12 +40,10 @@ vec3 LineRenderer::get_position(int index) const {
 
 float LineRenderer::width_at(float t) const { return lerp(startWidth, endWidth, t) * widthMultiplier; }
 
-std::vector<vec3> LineRenderer::world_positions() const {
-    if (useWorldSpace) return positions;
-    std::vector<vec3> out;
-    out.reserve(positions.size());
-    for (vec3 p : positions) out.push_back(node().transform_point(p));
-    return out;
+void LineRenderer::world_positions(std::vector<vec3>& out) const {
+    out.assign(positions.begin(), positions.end());
+    if (useWorldSpace) return;
+    for (vec3& p : out) p = node().transform_point(p);
 }
 
 } // namespace engine

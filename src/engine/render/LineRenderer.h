@@ -4,6 +4,7 @@
 // widthMultiplier; the colour is the material's.
 #include <vector>
 
+#include "engine/core/FreeBlocks.h"
 #include "engine/core/Math.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Registry.h"
@@ -12,7 +13,10 @@ namespace engine {
 
 class LineRenderer : public Renderer {
 public:
-    std::vector<vec3> positions;  ///< the points, world units (local to the node unless useWorldSpace)
+    /// Points in kept blocks: a line added in play (a load's slings) takes no heap.
+    using Points = std::vector<vec3, free_blocks::Allocator<vec3>>;
+
+    Points positions;             ///< the points, world units (local to the node unless useWorldSpace)
     float startWidth = 1.0f;      ///< width at the first point, world units
     float endWidth = 1.0f;        ///< width at the last point, world units
     float widthMultiplier = 1.0f; ///< factor on both widths
@@ -29,8 +33,8 @@ public:
     vec3 get_position(int index) const;
     /// Width at `t` in [0, 1] along the point list (0: first point, 1: last), world units.
     float width_at(float t) const;
-    /// The points in world space.
-    std::vector<vec3> world_positions() const;
+    /// The points in world space, into `out` (the caller keeps it for its room).
+    void world_positions(std::vector<vec3>& out) const;
 };
 
 } // namespace engine

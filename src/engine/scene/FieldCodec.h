@@ -99,19 +99,19 @@ template <class T> struct FieldCodec<Weak<T>, std::enable_if_t<std::is_base_of_v
     static json write(const Weak<T>& v) { return LoadContext::describe(v.get()); }
 };
 
-template <class T> struct FieldCodec<std::vector<T>> {
+template <class T, class A> struct FieldCodec<std::vector<T, A>> {
     static std::string label_text() { return std::string("array of ") + FieldCodec<T>::label(); }
     static const char* label() { return "array"; }
-    static bool read(std::vector<T>& v, const json& j, LoadContext& ctx, std::string& err) {
+    static bool read(std::vector<T, A>& v, const json& j, LoadContext& ctx, std::string& err) {
         if (!j.is_array()) { err = std::string("expected an array of ") + FieldCodec<T>::label(); return false; }
-        std::vector<T> out(j.size());
+        std::vector<T, A> out(j.size());
         for (std::size_t i = 0; i < j.size(); ++i) {
             if (!FieldCodec<T>::read(out[i], j[i], ctx, err)) { err = "[" + std::to_string(i) + "]: " + err; return false; }
         }
         v = std::move(out);
         return true;
     }
-    static json write(const std::vector<T>& v) {
+    static json write(const std::vector<T, A>& v) {
         json a = json::array();
         for (const T& x : v) a.push_back(FieldCodec<T>::write(x));
         return a;

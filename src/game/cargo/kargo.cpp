@@ -10,6 +10,8 @@
 
 namespace game::cargo {
 
+void kargo::on_create() { scene().find_component<progress::ParkingManager>(); }
+
 void kargo::start() { level = scene().find_component<progress::ParkingManager>(); }
 
 void kargo::on_trigger_enter(engine::Collider& other) {

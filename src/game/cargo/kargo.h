@@ -24,6 +24,9 @@ private:
     int sayi = 0;                               ///< items counted so far
     engine::Weak<progress::ParkingManager> level; ///< the scene's level manager, found at start
 public:
+    /// Makes the scene's list of level managers now, at load: a zone may start in play (shown by
+    /// its coupling point), and its search should not build the list then.
+    void on_create() override;
     /// Finds the level manager.
     void start() override;
     void on_trigger_enter(engine::Collider& other) override;

@@ -14,6 +14,11 @@ constexpr float kStickHeld = 0.5f; ///< stick travel (of 1) that holds a key
 
 } // namespace
 
+void PadKeys::on_create() {
+    wanted_.reserve(kKeysRoom);
+    held_.reserve(kKeysRoom);
+}
+
 void PadKeys::update() {
     const KeyController* keys = keyControllerScript.get();
     wanted_.clear();

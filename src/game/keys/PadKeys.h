@@ -24,8 +24,14 @@ namespace game {
 
 class PadKeys : public engine::Component {
 public:
+    /// Keys the pad can hold at once: ten on the stick, three at each outrigger corner for the
+    /// beams and for the legs, seven buttons.
+    static constexpr std::size_t kKeysRoom = 10 + 2 * 4 * 3 + 7;
+
     engine::Weak<KeyController> keyControllerScript; ///< the bindings whose keys the pad holds
 
+    /// Makes room for every key the pad may hold, so holding them in play takes no heap.
+    void on_create() override;
     void update() override;
     void on_disable() override;
 

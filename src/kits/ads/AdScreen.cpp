@@ -1,6 +1,9 @@
 #include "kits/ads/AdScreen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string_view>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -13,11 +16,18 @@ void set_active(const engine::Weak<engine::SceneObject>& o, bool on) {
     if (auto* p = o.get(); p && p->active_self() != on) p->set_active(on);
 }
 
-void set_text(const engine::Weak<engine::Text>& t, std::string text) {
-    if (auto* p = t.get()) p->text = std::move(text);
+/// Writes `text` into the label's kept room (nothing when it already reads so).
+void set_text(const engine::Weak<engine::Text>& t, std::string_view text) {
+    if (auto* p = t.get(); p && p->text != text) p->text.assign(text);
 }
 
-std::string whole_seconds(float s) { return std::to_string(static_cast<int>(std::ceil(s))); }
+/// `lead` then `s` rounded up to whole seconds ("Close in 3"), written in place.
+void set_countdown(const engine::Weak<engine::Text>& t, std::string_view lead, float s) {
+    char line[48];
+    const int n = std::snprintf(line, sizeof line, "%.*s%d", static_cast<int>(lead.size()), lead.data(),
+                                static_cast<int>(std::ceil(s)));
+    set_text(t, std::string_view(line, static_cast<std::size_t>(std::clamp(n, 0, int(sizeof line) - 1))));
+}
 
 } // namespace
 
@@ -39,13 +49,15 @@ void AdScreen::show_banner(bool on) {
 }
 
 void AdScreen::show_interstitial(float close_wait) {
-    set_text(interstitialCloseLabel, close_wait > 0 ? "Close in " + whole_seconds(close_wait) : "Close  X");
+    if (close_wait > 0) set_countdown(interstitialCloseLabel, "Close in ", close_wait);
+    else set_text(interstitialCloseLabel, "Close  X");
 }
 
 void AdScreen::show_rewarded(float remaining, bool playing) {
     set_active(rewardedPanel, playing);
     if (!playing) return;
-    set_text(rewardedCountdown, remaining > 0 ? "Reward in " + whole_seconds(remaining) : "Reward earned!");
+    if (remaining > 0) set_countdown(rewardedCountdown, "Reward in ", remaining);
+    else set_text(rewardedCountdown, "Reward earned!");
     set_text(rewardedCloseLabel, remaining > 0 ? "Skip (no reward)" : "Close  X");
 }
 

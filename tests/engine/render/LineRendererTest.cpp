@@ -21,7 +21,7 @@ TEST(LineRenderer, PointsGrowShrinkAndSetByIndex) {
     EXPECT_EQ(line.get_position(0), vec3(1, 2, 3));
     EXPECT_EQ(line.get_position(2), vec3(4, 5, 6));
     line.set_position_count(1);
-    EXPECT_EQ(line.positions, std::vector<vec3>{vec3(1, 2, 3)});
+    EXPECT_EQ(line.positions, LineRenderer::Points{vec3(1, 2, 3)});
     line.set_position_count(-4);
     EXPECT_EQ(line.position_count(), 0);
 }
@@ -34,7 +34,7 @@ TEST(LineRenderer, AnIndexOutsideTheListIsLoggedAndChangesNothing) {
     line.set_position(2, {9, 9, 9});
     line.set_position(-1, {9, 9, 9});
     EXPECT_EQ(line.get_position(5), vec3(0.0f));
-    EXPECT_EQ(line.positions, (std::vector<vec3>{vec3(0.0f), vec3(0.0f)}));
+    EXPECT_EQ(line.positions, (LineRenderer::Points{vec3(0.0f), vec3(0.0f)}));
     auto lines = engine::Log::take();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_NE(lines[0].find("point 2 is outside its 2 points"), std::string::npos) << lines[0];
@@ -57,9 +57,12 @@ TEST(LineRenderer, LocalPointsFollowTheNode) {
     line.positions = {{0, 0, 1}, {0, -2, 0}};
     line.node().set_position({10, 5, 0});
     line.node().set_euler_angles({0, 90, 0}); // +z turns to +x
-    EXPECT_EQ(line.world_positions(), line.positions); // world space: as written
+    std::vector<vec3> world{vec3(7.0f)}; // what it held before is replaced
+    line.world_positions(world);
+    EXPECT_EQ(world, (std::vector<vec3>{{0, 0, 1}, {0, -2, 0}})); // world space: as written
     line.useWorldSpace = false;
-    auto world = line.world_positions();
+    line.world_positions(world);
+    ASSERT_EQ(world.size(), 2u);
     EXPECT_NEAR(glm::distance(world[0], vec3(11, 5, 0)), 0.0f, 1e-5f);
     EXPECT_NEAR(glm::distance(world[1], vec3(10, 3, 0)), 0.0f, 1e-5f);
 }

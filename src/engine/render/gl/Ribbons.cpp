@@ -19,10 +19,12 @@ vec3 tangent_at(const std::vector<vec3>& p, std::size_t i) {
 
 } // namespace
 
-void add_ribbon(const LineRenderer& line, vec3 eye, MeshData& out) {
-    std::vector<vec3> p = line.world_positions();
+void Ribbons::add(const LineRenderer& line, vec3 eye, MeshData& out) {
+    line.world_positions(points_);
+    const std::vector<vec3>& p = points_;
     if (p.size() < 2) return;
-    std::vector<float> along(p.size(), 0.0f);
+    std::vector<float>& along = along_;
+    along.assign(p.size(), 0.0f);
     for (std::size_t i = 1; i < p.size(); ++i) along[i] = along[i - 1] + glm::distance(p[i - 1], p[i]);
     float total = along.back() > 0.0f ? along.back() : 1.0f;
     auto first = static_cast<std::uint32_t>(out.vertices.size());

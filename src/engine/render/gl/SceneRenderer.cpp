@@ -362,7 +362,7 @@ void SceneRenderer::draw_lines(Scene& scene, const View& v) {
     for (LineRenderer* line : scene.components_of<LineRenderer>()) {
         if (!line->enabled()) continue;
         scratch_.vertices.clear(), scratch_.indices.clear();
-        add_ribbon(*line, v.eye, scratch_);
+        ribbons_.add(*line, v.eye, scratch_);
         if (scratch_.indices.empty()) continue;
         // Thin ropes: the sun and the ambient light are enough.
         use_surface(material_values(mat4(1.0f), glm::mat3(1.0f), line->shared_material().get()), shadows_, 0u);

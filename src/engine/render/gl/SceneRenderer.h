@@ -21,6 +21,7 @@
 #include "engine/render/gl/GpuMesh.h"
 #include "engine/render/gl/ModelMeshes.h"
 #include "engine/render/gl/ProceduralTextures.h"
+#include "engine/render/gl/Ribbons.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/gl/ShadowMap.h"
 #include "engine/render/gl/ShapeMeshes.h"
@@ -129,6 +130,7 @@ private:
     ModelMeshes models_;
     GpuMesh dynamic_;
     MeshData scratch_;
+    Ribbons ribbons_;
     ProceduralTextures textures_;
     FontAtlas font_;
     ShadowMap shadow_map_;
