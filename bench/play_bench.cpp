@@ -61,7 +61,10 @@ struct FrameAllocations {
 
     void watch(engine::ScenarioRunner& runner) {
         engine::Engine& e = runner.engine();
-        e.scene_loaded_hook = [this](engine::Scene&) { after_load = true; };
+        e.scene_loaded_hook = [this](engine::Scene&) {
+            after_load = true;
+            bench::trace(false); // a load inside a frame (a menu button) is not counted, nor traced
+        };
         runner.frame_watch = [this, &e](bool starts) { starts ? begin(e) : end(e); };
     }
     void begin(const engine::Engine& e) {
@@ -121,6 +124,8 @@ void playthrough(benchmark::State& state, const std::string& name) {
 /// Scene `name` standing still after a second of settling: the cost of a frame of the scene itself.
 void idle_scene(benchmark::State& state, const char* name) {
     engine::Log::set_echo(false);
+    const std::atomic<bool> never{false};
+    engine::ClipLibrary().preload(never);
     auto e = game_engine();
     if (!e->load_scene_now(name)) return state.SkipWithError("the scene does not load");
     std::ostringstream out;

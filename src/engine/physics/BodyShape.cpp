@@ -32,7 +32,7 @@ Pose BodyShape::relative_pose(const Collider& c, const Node& node, vec3 com) {
     return {inv * (world.position - origin), glm::normalize(inv * world.rotation)};
 }
 
-vec3 BodyShape::auto_center(const std::vector<Collider*>& colliders, const Node& node) {
+vec3 BodyShape::auto_center(const Colliders& colliders, const Node& node) {
     quat inv = glm::inverse(node.rotation());
     vec3 sum{0.0f};
     float volume = 0.0f;
@@ -43,7 +43,7 @@ vec3 BodyShape::auto_center(const std::vector<Collider*>& colliders, const Node&
     return volume > 0.0f ? sum / volume : vec3(0.0f);
 }
 
-vec3 BodyShape::inertia_per_kg(const std::vector<Collider*>& colliders, const Node& node, vec3 com) {
+vec3 BodyShape::inertia_per_kg(const Colliders& colliders, const Node& node, vec3 com) {
     float volume = 0.0f;
     for (const Collider* c : colliders) volume += c->volume();
     if (colliders.empty() || volume <= 0.0f) return vec3(1.0f / 6.0f); // a unit cube
@@ -64,7 +64,7 @@ vec3 BodyShape::inertia_per_kg(const std::vector<Collider*>& colliders, const No
     return glm::max(total, vec3(1e-6f));
 }
 
-BodyShape::Result BodyShape::build(const std::vector<Collider*>& colliders, const Node& node, const vec3* explicit_com) {
+BodyShape::Result BodyShape::build(const Colliders& colliders, const Node& node, const vec3* explicit_com) {
     Result r;
     r.center_of_mass = explicit_com ? *explicit_com : auto_center(colliders, node);
     r.inertia_per_kg = inertia_per_kg(colliders, node, r.center_of_mass);
@@ -85,7 +85,7 @@ BodyShape::Result BodyShape::build(const std::vector<Collider*>& colliders, cons
     return r;
 }
 
-bool BodyShape::follow_children(const std::vector<Collider*>& colliders, const Node& node, vec3 com) {
+bool BodyShape::follow_children(const Colliders& colliders, const Node& node, vec3 com) {
     if (!compound_) return false;
     bool changed = false, moved = false;
     for (std::size_t i = 0; i < colliders.size(); ++i) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/FreeBlocks.h"
 #include "engine/physics/BulletMath.h"
 
 class btCollisionShape;
@@ -18,6 +19,9 @@ class Node;
 
 class BodyShape {
 public:
+    /// A body's solid colliders, in compound child order; in kept blocks, so a body shown in play
+    /// (a trailer) takes no heap for its list.
+    using Colliders = std::vector<Collider*, free_blocks::Allocator<Collider*>>;
     /// Below this a child's move is taken for rounding in the world poses it is worked out from (m,
     /// and quaternion components).
     static constexpr float kSlack = 1e-5f;
@@ -31,19 +35,19 @@ public:
         vec3 inertia_per_kg{1.0f / 6.0f};   ///< principal moments about the centre of mass, per kg (m²)
     };
     /// Builds the shape. `explicit_com` overrides the volume-weighted centre of the colliders.
-    Result build(const std::vector<Collider*>& colliders, const Node& node, const vec3* explicit_com);
+    Result build(const Colliders& colliders, const Node& node, const vec3* explicit_com);
     /// Moves compound children whose nodes moved relative to the body (a slewing boom, say);
     /// true when one moved by more than rounding (kSlack).
-    bool follow_children(const std::vector<Collider*>& colliders, const Node& node, vec3 com);
+    bool follow_children(const Colliders& colliders, const Node& node, vec3 com);
 
 private:
     static Pose relative_pose(const Collider& c, const Node& node, vec3 com);
-    static vec3 auto_center(const std::vector<Collider*>& colliders, const Node& node);
-    static vec3 inertia_per_kg(const std::vector<Collider*>& colliders, const Node& node, vec3 com);
+    static vec3 auto_center(const Colliders& colliders, const Node& node);
+    static vec3 inertia_per_kg(const Colliders& colliders, const Node& node, vec3 com);
 
     std::unique_ptr<btCompoundShape> compound_;
     std::unique_ptr<btCompoundShape> empty_;  // a body without solid colliders
-    std::vector<Pose> child_poses_;
+    std::vector<Pose, free_blocks::Allocator<Pose>> child_poses_; // kept blocks: a body built in play takes no heap
 };
 
 } // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/physics/CollisionFilter.h"
 #include "engine/physics/ConstantForce.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/PairRoom.h"
 #include "engine/physics/PhysicsSolver.h"
 #include "engine/physics/RayQuery.h"
 #include "engine/physics/RigidBody.h"
@@ -72,6 +73,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(&scene), bt_(std::make_unique<
     joints_.reserve(kPartsRoom);
     forces_.reserve(kPartsRoom);
     bt_->world.setGravity(to_bt(kGravity));
+    make_pair_room(*bt_->world.getPairCache(), kPairsRoom);
     bt_->world.getPairCache()->setOverlapFilterCallback(&bt_->filter);
     // A heavy body standing on a few box feet (the crane carrier on its outrigger pads) needs
     // friction across each contact as well as along its slip, and more passes than Bullet's ten,
@@ -163,6 +165,7 @@ void PhysicsWorld::sync() {
 void PhysicsWorld::on_fixed_step(float dt) {
     ++steps_;
     sync();
+    if (steps_ == 1) make_room();
     for (RigidBody* b : bodies_) b->begin_step(dt);
     for (ConstantForce* f : forces_) f->apply();
     for (WheelCollider* w : wheels_) w->begin_step(*this, dt);
@@ -172,6 +175,13 @@ void PhysicsWorld::on_fixed_step(float dt) {
     for (WheelCollider* w : wheels_) w->end_step(dt);
     events_.collect(bt_->dispatcher);
     events_.deliver();
+}
+
+void PhysicsWorld::make_room() {
+    // What the scene shows later (a trailer's bodies and wheels at 2 s) joins lists with room.
+    bodies_.reserve(bodies_.size() + kPartsRoom);
+    write_order_.reserve(bodies_.capacity());
+    wheels_.reserve(wheels_.size() + kPartsRoom);
 }
 
 void PhysicsWorld::write_back() {

@@ -91,8 +91,11 @@ public:
 
 private:
     static constexpr std::size_t kPartsRoom = 16;
+    static constexpr int kPairsRoom = 1024; // overlapping pairs the pair cache has room for from the start
     struct Bullet;
     void sync();
+    /// After the first step has built the scene: room in the lists for bodies and wheels shown later.
+    void make_room();
     void purge_destroyed();
     void write_back();
     /// The ray through the scenery's grid and past every body; false when the grid cannot serve

@@ -125,7 +125,7 @@ private:
     PhysicsWorld* added_to_ = nullptr;  // Bullet world it is in right now
     std::unique_ptr<btRigidBody> body_;
     BodyShape shape_;
-    std::vector<Collider*> colliders_;  // solid ones, in compound child order
+    BodyShape::Colliders colliders_;    // solid ones, in compound child order
     PhysicsProxy proxy_;
     Pose written_;                      // node pose after the last write-back
     Pose written_frame_;                // body frame of that write-back

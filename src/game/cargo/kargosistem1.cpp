@@ -31,7 +31,7 @@ void kargosistem1::deliver(bool close_zone) {
     sayi = progress::keys::sayi.read(prefs()) + 1;
     progress::keys::sayi.write(prefs(), sayi);
     prefs().save();
-    engine::Log::write("Kargo Bırakıldı" + std::to_string(sayi));
+    engine::Log::write_parts("Kargo Bırakıldı", sayi);
     if (close_zone)
         if (auto* box = object().get_component<engine::BoxCollider>()) {
             box->set_enabled(false); // out of the world now; gone at the end of the frame

@@ -53,7 +53,7 @@ void VehicleTrailer::couple(VehicleController& tractor) {
     joint->connected_body = tractor.body;
     set_parked(false);
     play_clunk();
-    engine::Log::write(object().name() + " coupled to " + tractor.object().name());
+    engine::Log::write_parts(object().name(), " coupled to ", tractor.object().name());
 }
 
 void VehicleTrailer::uncouple() {
@@ -61,7 +61,7 @@ void VehicleTrailer::uncouple() {
     vehicle = nullptr;
     set_parked(true);
     play_clunk();
-    engine::Log::write(object().name() + " uncoupled");
+    engine::Log::write_parts(object().name(), " uncoupled");
 }
 
 void VehicleTrailer::set_parked(bool parked) {

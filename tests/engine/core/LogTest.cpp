@@ -48,4 +48,13 @@ TEST_F(QuietLog, CutsAVeryLongLineAtACharacter) {
     EXPECT_EQ(kept[0], std::string(Log::kMaxLine - 1, 'a'));
 }
 
+TEST_F(QuietLog, WritePartsPutsTextsAndNumbersTogetherAndCutsAtACharacter) {
+    Log::write_parts("Kargo Bırakıldı", 3);
+    Log::write_parts(std::string("Trailer"), " coupled to ", "Truck", -12);
+    const std::string full(Log::kPartsRoom - 1, 'a');
+    Log::write_parts(full, "\xC3\xA7tail"); // a two-byte character across the end of the room
+    Log::write_parts(full, 12345);           // a number that does not fit is left out
+    EXPECT_EQ(Log::take(), (std::vector<std::string>{"Kargo Bırakıldı3", "Trailer coupled to Truck-12", full, full}));
+}
+
 } // namespace
