@@ -7,7 +7,8 @@
 // at the worst frame; the frames after each scene load up to its first physics step are left out
 // of the allocation figures (a load builds the scene, and the first step builds its Bullet
 // objects). Clips are synthesised once a process, at their first play; the playthrough makes them
-// all first, as a process that has played before would have them. BOOMYARD_ALLOC_TRACE=1 prints
+// all first, and replays its script once uncounted, as a process that has played before would
+// have them. BOOMYARD_ALLOC_TRACE=1 prints
 // where each counted allocation comes from (CountingAllocator.h).
 #include <benchmark/benchmark.h>
 
@@ -95,31 +96,41 @@ void report(benchmark::State& state, const FrameAllocations& counts) {
     state.counters["allocs_worst_frame"] = double(counts.worst);
 }
 
-/// The playthrough script `name`.play, replayed once an iteration by a fresh engine.
+/// A fresh engine set up as main sets it up, and a runner for it with the playthrough test's checks.
+struct Replay {
+    std::unique_ptr<engine::Engine> e = game_engine();
+    std::ostringstream out, err;
+    engine::ScenarioRunner runner{*e, kFrameTime, out};
+
+    Replay() { playthrough::add_checks(runner); }
+    bool run(const std::string& text, const fs::path& script) { return runner.run(text, script.string(), err) == 0; }
+};
+
+/// The playthrough script `name`.play, replayed once an iteration by a fresh engine. A first
+/// replay is not counted: what grows once a process to what the script needs (Bullet's lists,
+/// the kept blocks; the clips, made first) has grown, as in a process that has played before.
 void playthrough(benchmark::State& state, const std::string& name) {
     engine::Log::set_echo(false);
     const std::atomic<bool> never{false};
     engine::ClipLibrary().preload(never);
     const fs::path script = kSource / "tests/game/playthrough" / (name + ".play");
     const std::string text = read(script);
+    if (Replay first; !first.run(text, script)) return state.SkipWithError(first.err.str().c_str());
+    engine::Log::clear();
     FrameAllocations counts;
     for (auto _ : state) {
         state.PauseTiming();
-        auto e = game_engine();
-        std::ostringstream out, err;
-        engine::ScenarioRunner runner(*e, kFrameTime, out);
-        playthrough::add_checks(runner);
-        counts.watch(runner);
+        auto replay = std::make_unique<Replay>();
+        counts.watch(replay->runner);
         state.ResumeTiming();
-        if (runner.run(text, script.string(), err) != 0) return state.SkipWithError(err.str().c_str());
+        if (!replay->run(text, script)) return state.SkipWithError(replay->err.str().c_str());
         state.PauseTiming();
-        e.reset();
+        replay.reset();
         engine::Log::clear();
         state.ResumeTiming();
     }
     report(state, counts);
 }
-
 
 /// Scene `name` standing still after a second of settling: the cost of a frame of the scene itself.
 void idle_scene(benchmark::State& state, const char* name) {

@@ -13,6 +13,8 @@ public:
     static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 
     /// Adds `item` at the end and stores its index in `slot`, which the item keeps.
+    /// Room for `count` items, holes included, without growing.
+    void reserve(std::size_t count) { items_.reserve(count); }
     void add(T* item, std::size_t& slot) {
         slot = items_.size();
         items_.push_back(item);

@@ -182,6 +182,7 @@ void PhysicsWorld::make_room() {
     bodies_.reserve(bodies_.size() + kPartsRoom);
     write_order_.reserve(bodies_.capacity());
     wheels_.reserve(wheels_.size() + kPartsRoom);
+    colliders_.reserve(colliders_.items().size() + kCollidersRoom);
 }
 
 void PhysicsWorld::write_back() {

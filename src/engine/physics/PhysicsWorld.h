@@ -91,10 +91,12 @@ public:
 
 private:
     static constexpr std::size_t kPartsRoom = 16;
+    static constexpr std::size_t kCollidersRoom = 64; // colliders shown later (a trailer has a few dozen)
     static constexpr int kPairsRoom = 1024; // overlapping pairs the pair cache has room for from the start
     struct Bullet;
     void sync();
-    /// After the first step has built the scene: room in the lists for bodies and wheels shown later.
+    /// After the first step has built the scene: room in the lists for bodies, wheels and
+    /// colliders shown later.
     void make_room();
     void purge_destroyed();
     void write_back();

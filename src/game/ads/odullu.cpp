@@ -14,6 +14,7 @@ void odullu::start() {
     if (!sdk) return;
     sdk->initialize([] {});
     reklamObjesi = &sdk->rewarded();
+    unit_ = ad_unit(scene(), "rewarded"); // read once: a new advert is asked for after each one
     reklamObjesi->closed.add(*this, [this] { YeniReklamAl(); });
     reklamObjesi->rewarded.add(*this, [this](const kits::ads::Reward& r) { OyuncuyuOdullendir(r); });
     YeniReklamAl();
@@ -22,7 +23,7 @@ void odullu::start() {
 
 void odullu::YeniReklamAl() {
     kits::ads::AdSdk* sdk = kits::ads::sdk_of(scene());
-    if (sdk && reklamObjesi) reklamObjesi->load(kits::ads::AdRequest{}, ad_unit(scene(), "rewarded"), sdk->timing());
+    if (sdk && reklamObjesi) reklamObjesi->load(kits::ads::AdRequest{}, unit_, sdk->timing());
 }
 
 void odullu::ac() {

@@ -2,6 +2,8 @@
 // The rewarded video: watched through, it refuels the vehicle at the fuel station for free; the
 // next video is loaded after every showing. Its two handlers on the SDK's one rewarded video go
 // with the component, so a handler of an unloaded scene never runs.
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Registry.h"
@@ -34,6 +36,7 @@ private:
 
     int altin = 0;                                   // kept for the scenes; no operation reads it
     kits::ads::RewardedVideo* reklamObjesi = nullptr; // the SDK's one rewarded video
+    std::string unit_;                                 // the rewarded unit's id, read at start
 };
 
 } // namespace game::ads

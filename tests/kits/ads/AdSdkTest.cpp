@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "kits/ads/AdSdk.h"
 
@@ -109,6 +110,22 @@ TEST(AdEvent, HandlersGoWithTheirOwner) {
     EXPECT_EQ(event.live_handlers(), 1);
     event.raise();
     EXPECT_EQ(calls, 1);
+}
+
+TEST(AdEvent, AHandlerMayAddHandlersAndRaiseAgain) {
+    AdEvent<> event;
+    Owner owner;
+    std::string calls;
+    event.add(owner, [&] {
+        calls += "a";
+        if (calls.size() > 1) return;
+        event.add(owner, [&] { calls += "b"; }); // runs from the next raise on
+        event.raise();
+    });
+    event.raise();
+    EXPECT_EQ(calls, "aab");
+    event.raise();
+    EXPECT_EQ(calls, "aabab");
 }
 
 } // namespace
