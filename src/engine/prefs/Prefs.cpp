@@ -41,8 +41,9 @@ void Prefs::load() {
     const FileRead read = read_file(file_, max_file_bytes);
     if (!read.exists) return;
     DecodedPrefs decoded = read.error.empty() ? decode_prefs(read.bytes) : DecodedPrefs{{}, "cannot read it: " + read.error};
-    if (decoded.error.empty()) entries_ = std::move(decoded.entries);
-    else set_aside(decoded.error);
+    if (!decoded.error.empty()) return set_aside(decoded.error);
+    entries_ = std::move(decoded.entries);
+    unsaved_ = false;
 }
 
 void Prefs::set_aside(const std::string& reason) {
@@ -83,6 +84,7 @@ bool Prefs::has_key(std::string_view key) const { return entries_.find(key) != e
 
 void Prefs::set(std::string_view key, PrefValue value) {
     entries_.insert_or_assign(checked_utf8(key, "the key"), std::move(value));
+    unsaved_ = true;
 }
 
 void Prefs::set_int(std::string_view key, std::int32_t value) { set(key, value); }
@@ -90,17 +92,26 @@ void Prefs::set_float(std::string_view key, float value) { set(key, value); }
 void Prefs::set_string(std::string_view key, std::string_view value) { set(key, checked_utf8(value, "the text")); }
 
 void Prefs::delete_key(std::string_view key) {
-    if (const auto it = entries_.find(key); it != entries_.end()) entries_.erase(it);
+    if (const auto it = entries_.find(key); it != entries_.end()) {
+        entries_.erase(it);
+        unsaved_ = true;
+    }
 }
 
-void Prefs::delete_all() { entries_.clear(); }
+void Prefs::delete_all() {
+    entries_.clear();
+    unsaved_ = true;
+}
 
 bool Prefs::save() {
-    if (file_.empty()) return true;
+    if (file_.empty() || (!unsaved_ && !bad_file_in_place_)) return true;
     const std::string error = bad_file_in_place_
         ? "an unusable file is in its place and is kept"
         : write_atomically(*ops_, file_, encode_prefs(entries_));
-    if (error.empty()) return true;
+    if (error.empty()) {
+        unsaved_ = false;
+        return true;
+    }
     Log::write("prefs: could not save " + file_.string() + " (" + error + "); the preferences stay in memory");
     return false;
 }

@@ -57,8 +57,10 @@ public:
     /// Removes every entry.
     void delete_all();
 
-    /// Writes the whole store to its file now. On failure returns false and logs one line; the
-    /// entries stay in memory and the file keeps its last saved content. Never throws.
+    /// Writes the whole store to its file now, unless the file already holds every entry as it
+    /// is (read from it or saved, and not changed since). On failure returns false and logs one
+    /// line; the entries stay in memory, the file keeps its last saved content and the next save
+    /// tries again. Never throws.
     bool save();
 
     /// Every entry, sorted by key (for the state hash and the scenario runner).
@@ -77,6 +79,7 @@ private:
     std::shared_ptr<FileOps> ops_;
     PrefMap entries_;
     bool bad_file_in_place_ = false; // an unusable file that could not be moved aside: never overwrite it
+    bool unsaved_ = true;            // the file does not hold the entries as they are
 };
 
 } // namespace engine

@@ -3,6 +3,8 @@
 #include "FaultyFileOps.h"
 #include "PrefsTestSupport.h"
 
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,6 +43,40 @@ TEST(PrefsAtomicSave, SaveFlushesTheFileBeforeTheRenameAndTheFolderAfter) {
     ASSERT_TRUE(store.save());
     EXPECT_EQ(ops->calls, (std::vector<std::string>{"make_dirs", "create_new", "write", "sync", "close", "rename",
                                                     "sync_dir"}));
+}
+
+// A save the file does not need (nothing changed since it was read or saved) writes nothing: the
+// game saves at exit after saving on the way. A failed save is tried again by the next one.
+TEST(PrefsAtomicSave, OnlyAChangedStoreIsWrittenAndAFailedSaveIsRetried) {
+    TempDir dir;
+    const auto writes = [](const FaultyFileOps& ops) { return std::count(ops.calls.begin(), ops.calls.end(), "rename"); };
+    const auto ops = std::make_shared<FaultyFileOps>(1000, FaultyFileOps::Mode::fail_once);
+    Prefs store = Prefs::open(dir.path, ops);
+    ASSERT_TRUE(store.save());
+    EXPECT_EQ(writes(*ops), 1) << "a store with no file yet writes one";
+    ASSERT_TRUE(store.save());
+    EXPECT_EQ(writes(*ops), 1) << "the file holds it already";
+    for (const auto& change : std::vector<std::function<void(Prefs&)>>{
+             [](Prefs& p) { assign(p, before); }, [](Prefs& p) { p.delete_key("Star0"); },
+             [](Prefs& p) { p.delete_all(); }}) {
+        const auto written = writes(*ops);
+        change(store);
+        ASSERT_TRUE(store.save());
+        EXPECT_EQ(writes(*ops), written + 1) << "a change is written";
+    }
+    store.delete_key("never-written");
+    ASSERT_TRUE(store.save());
+    EXPECT_EQ(writes(*ops), 4) << "deleting nothing changes nothing";
+
+    const auto reopened = std::make_shared<FaultyFileOps>(0, FaultyFileOps::Mode::fail_once);
+    Prefs again = Prefs::open(dir.path, reopened);
+    EXPECT_TRUE(again.save());
+    EXPECT_TRUE(reopened->calls.empty()) << "a store just read holds what its file holds";
+    assign(again, after);
+    engine::Log::take();
+    EXPECT_FALSE(again.save()); // the first call fails
+    EXPECT_TRUE(again.save());
+    EXPECT_EQ(Prefs::open(dir.path).entries(), after) << "nothing of the failed save is lost";
 }
 
 // One save that breaks at call `step`, by an error or by the process dying there. Checks that
