@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "kits/vehicle/VehicleController.h"
 
 namespace game {
 namespace {
@@ -90,9 +92,16 @@ void PadKeys::hold_button_keys(const KeyController& k) {
     hold(k.onOffCrane, in.held(KeyCode::PadX));
     hold(k.cargoCapture, in.held(KeyCode::PadY));
     hold(k.handBrake, in.held(KeyCode::PadB));
-    hold(k.cameraCraneA_B, in.held(KeyCode::PadBack));
+    hold(k.cameraCraneA_B, in.held(KeyCode::PadBack) && !back_starts_an_engine());
     hold(k.beepSound, in.held(KeyCode::PadLeftStick));
     hold(k.joinTrailer, in.held(KeyCode::PadRightStick));
+}
+
+// Where a kit truck drives, Back is its engine button, and those scenes have no cabin camera.
+bool PadKeys::back_starts_an_engine() const {
+    for (const kits::vehicle::VehicleController* v : scene().components_of<kits::vehicle::VehicleController>())
+        if (v->enabled() && v->enginePadKey == KeyCode::PadBack) return true;
+    return false;
 }
 
 void PadKeys::describe(engine::TypeBuilder<PadKeys>& t) {

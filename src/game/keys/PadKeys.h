@@ -9,7 +9,8 @@
 //   D-pad right/left  all four outrigger beams out / in
 //   D-pad down/up     all four outrigger legs down / up
 //   A  release / stow the hook      X  crane work on / off     Y  sling / unsling cargo
-//   B  hand brake (held)            Back  outside / cabin camera
+//   B  hand brake (held)            Back  outside / cabin camera (none where Back is a kit
+//                                         truck's engine button)
 //   left stick click  horn          right stick click  couple / uncouple the trailer
 #include <array>
 #include <vector>
@@ -46,6 +47,7 @@ private:
     void hold_corners(const std::array<Corner, 4>& corners, bool a_way, bool b_way);
     void hold_outrigger_keys(const KeyController& k);
     void hold_button_keys(const KeyController& k);
+    bool back_starts_an_engine() const;
     void hold(engine::KeyCode key, bool when);
     void let_go_all();
 
