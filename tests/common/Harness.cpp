@@ -26,13 +26,13 @@ Harness::~Harness() {
     std::filesystem::remove_all(temp_, ec);
 }
 
+// In the order the game's main sets them up: a scene's services are made in the order they were
+// registered, and the player's settings apply to the sound service made before them.
 void Harness::register_game() {
-    register_all(engine_);
-    engine::AudioSettings sound;
-    sound.headless = true;
-    engine::register_audio(engine_, sound);
     const engine::ContentDir content(engine::default_content_dir());
+    engine::register_audio(engine_, {.mute = false, .headless = true, .wav_path = ""});
     engine::register_config(engine_, content);
+    register_all(engine_);
     engine_.set_scene_factory(engine::content_scene_factory(content));
 }
 

@@ -4,9 +4,7 @@
 #include <filesystem>
 
 #include "common/Harness.h"
-#include "engine/audio/RegisterAudio.h"
 #include "engine/runtime/SceneLoader.h"
-#include "register_all.h"
 
 namespace {
 
@@ -28,8 +26,7 @@ std::vector<std::string> names_in(const char* folder) {
 
 struct ContentHarness : testing_support::Harness {
     ContentHarness() {
-        engine::register_audio(engine(), {.mute = true, .headless = true, .wav_path = ""});
-        register_all(engine());
+        register_game();
     }
 };
 

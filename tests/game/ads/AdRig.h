@@ -5,14 +5,10 @@
 
 #include "common/CanvasTap.h"
 #include "common/Harness.h"
-#include "engine/audio/RegisterAudio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/runtime/GameConfig.h"
-#include "engine/runtime/SceneLoader.h"
 #include "engine/ui/Text.h"
 #include "kits/ads/AdService.h"
-#include "register_all.h"
 
 namespace ad_rig {
 
@@ -31,10 +27,7 @@ inline const char* kScene = R"({"name": "adverts", "objects": [
 struct Rig {
     testing_support::Harness h;
     Rig() {
-        engine::register_config(h.engine(), engine::ContentDir(engine::default_content_dir()));
-        engine::register_audio(h.engine(), {.mute = true, .headless = true, .wav_path = ""});
-        register_all(h.engine());
-        h.engine().set_scene_factory(engine::content_scene_factory(engine::ContentDir(engine::default_content_dir())));
+        h.register_game();
     }
     kits::ads::AdSdk& sdk() { return *kits::ads::sdk_of(h.scene()); }
     bool on_screen(const char* path) { return h.scene().find(path) != nullptr; }

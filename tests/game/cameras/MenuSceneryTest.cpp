@@ -5,13 +5,12 @@
 #include "common/Harness.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
-#include "register_all.h"
 
 namespace {
 
 struct Scenery {
     testing_support::Harness h;
-    Scenery() { register_all(h.engine()); }
+    Scenery() { h.register_game(); }
     engine::SceneObject& find(const char* path) { return *h.scene().find_any(path); }
 };
 

@@ -7,13 +7,12 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "kits/vehicle/ChaseCamera.h"
-#include "register_all.h"
 
 namespace {
 
 TEST(kamerasistem, TheButtonsSetTheTruckAndTheCraneFraming) {
     testing_support::Harness h;
-    register_all(h.engine());
+    h.register_game();
     ASSERT_TRUE(h.load_text(R"({"objects": [
         {"name": "Truck"},
         {"name": "Camera", "components": [{"type": "Camera"}, {"type": "ChaseCamera", "target": "@Truck"},

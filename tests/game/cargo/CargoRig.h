@@ -7,7 +7,6 @@
 #include <string>
 
 #include "common/Harness.h"
-#include "engine/audio/RegisterAudio.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/RigidBody.h"
@@ -15,7 +14,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/cargo/Props.h"
-#include "register_all.h"
 
 namespace cargo_test {
 
@@ -26,8 +24,7 @@ using game::cargo::Props;
 /// Harness with every component registered and silent sound.
 struct Game : testing_support::Harness {
     Game() {
-        engine::register_audio(engine(), {.mute = true, .headless = true, .wav_path = ""});
-        register_all(engine());
+        register_game();
     }
     void seconds(float s) { step(static_cast<int>(s * 60.0f + 0.5f)); }
     engine::SceneObject& object(const char* path) {

@@ -5,10 +5,7 @@
 #include "common/Harness.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/runtime/GameConfig.h"
-#include "engine/scene/ContentDir.h"
 #include "engine/ui/Text.h"
-#include "register_all.h"
 
 namespace {
 
@@ -16,8 +13,7 @@ using engine::KeyCode;
 
 TEST(KeyPrompt, NamesTheKeysBoundNowOrThePadsControls) {
     testing_support::Harness h;
-    register_all(h.engine());
-    engine::register_config(h.engine(), engine::ContentDir(engine::default_content_dir()));
+    h.register_game();
     h.engine().controls().set_string("KeyController.onOffHook", "P");
     ASSERT_TRUE(h.load_text(R"({"objects": [{"name": "Hint", "position": [640, 100, 0], "components": [
         {"type": "Text", "text": ""},

@@ -10,13 +10,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Registry.h"
-#include "register_all.h"
 
 namespace machines_test {
 
 struct MachineRig : testing_support::Harness {
     explicit MachineRig(const std::string& scene_text) {
-        register_all(engine());
+        register_game();
         EXPECT_TRUE(load_text(scene_text)) << load_error();
     }
     engine::Node& node(const char* path) { return scene().find(path)->node(); }

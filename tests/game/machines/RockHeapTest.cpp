@@ -3,18 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "common/Harness.h"
-#include "engine/audio/RegisterAudio.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/RigidBody.h"
-#include "register_all.h"
 
 namespace {
 
 struct LoaderYard {
     testing_support::Harness h;
     LoaderYard() {
-        engine::register_audio(h.engine(), {.mute = true, .headless = true, .wav_path = ""});
-        register_all(h.engine());
+        h.register_game();
         EXPECT_TRUE(h.load("loader_yard")) << h.load_error();
     }
     int awake_rocks() {

@@ -5,25 +5,18 @@
 
 #include "common/CanvasTap.h"
 #include "common/Harness.h"
-#include "engine/audio/RegisterAudio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/runtime/GameConfig.h"
-#include "engine/runtime/SceneLoader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiCanvas.h"
-#include "register_all.h"
 
 namespace menu_rig {
 
 struct Rig {
     testing_support::Harness h;
     Rig() {
-        engine::register_audio(h.engine(), {.mute = true, .headless = true, .wav_path = ""});
-        engine::register_config(h.engine(), engine::ContentDir(engine::default_content_dir()));
-        register_all(h.engine());
-        h.engine().set_scene_factory(engine::content_scene_factory(engine::ContentDir(engine::default_content_dir())));
+        h.register_game();
     }
     engine::Prefs& prefs() { return h.engine().prefs(); }
     /// Loads a scene of the content folder and runs its first frame.

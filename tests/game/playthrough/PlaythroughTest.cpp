@@ -9,10 +9,9 @@
 #include <sstream>
 
 #include "ScriptChecks.h"
+#include "common/Harness.h"
 #include "engine/app/ScenarioRunner.h"
 #include "engine/app/StateHash.h"
-#include "engine/scene/ContentDir.h"
-#include "game/GameContent.h"
 
 namespace {
 
@@ -41,7 +40,7 @@ class Playthrough : public testing::TestWithParam<std::string> {};
 
 TEST_P(Playthrough, RunsToTheEndWithEveryCheckPassing) {
     testing_support::Harness h;
-    testing_support::open_game_content(h);
+    h.register_game();
     std::ostringstream out, err;
     engine::ScenarioRunner runner(h.engine(), 1.0f / 60.0f, out);
     playthrough::add_checks(runner);

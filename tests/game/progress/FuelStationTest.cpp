@@ -10,13 +10,11 @@
 
 #include "common/Harness.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/RegisterAudio.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "kits/vehicle/VehicleController.h"
-#include "register_all.h"
 
 namespace {
 
@@ -30,8 +28,7 @@ struct Station : testing_support::Harness {
 
     /// The truck parked `z` metres from the pumps along the lane beside them; `coins` in the store.
     Station(float z, int coins) {
-        engine::register_audio(engine(), {.mute = true, .headless = true, .wav_path = ""});
-        register_all(engine());
+        register_game();
         engine().prefs().set_int("Coins", coins);
         std::string text = R"({"objects": [
           {"name": "Ground", "collider": {"type": "box", "size": [400, 1, 400], "center": [0, -0.5, 0]}},

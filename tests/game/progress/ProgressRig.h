@@ -6,14 +6,10 @@
 #include <string>
 
 #include "common/Harness.h"
-#include "engine/audio/RegisterAudio.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/scene/ContentDir.h"
-#include "engine/runtime/SceneLoader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiCanvas.h"
-#include "register_all.h"
 
 namespace progress_test {
 
@@ -21,11 +17,7 @@ struct ProgressRig {
     testing_support::Harness h;
 
     ProgressRig() {
-        register_all(h.engine());
-        engine::AudioSettings quiet;
-        quiet.headless = true;
-        engine::register_audio(h.engine(), quiet);
-        h.engine().set_scene_factory(engine::content_scene_factory(engine::ContentDir(engine::default_content_dir())));
+        h.register_game();
     }
     engine::Prefs& prefs() { return h.engine().prefs(); }
     engine::Scene& scene() { return h.scene(); }

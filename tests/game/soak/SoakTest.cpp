@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <sstream>
 
+#include "common/Harness.h"
 #include "engine/app/ScenarioRunner.h"
 #include "engine/scene/ContentDir.h"
-#include "game/GameContent.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ class Soak : public testing::TestWithParam<std::string> {};
 
 TEST_P(Soak, RandomInputKeepsEveryBodySane) {
     testing_support::Harness h;
-    testing_support::open_game_content(h);
+    h.register_game();
     std::ostringstream out, err;
     engine::ScenarioRunner runner(h.engine(), 1.0f / 60.0f, out);
     const std::string script = "load " + GetParam() + "\nsoak " + std::to_string(kFrames) + " " + std::to_string(kSeed) + "\n";

@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "common/Harness.h"
-#include "engine/audio/RegisterAudio.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/RigidBody.h"
 #include "game/trailers/Trailer.h"
-#include "register_all.h"
 
 namespace {
 
@@ -17,8 +15,7 @@ struct Parked {
     testing_support::Harness h;
     engine::RigidBody* body = nullptr;
     Parked() {
-        register_all(h.engine());
-        engine::register_audio(h.engine(), {.mute = true, .headless = true, .wav_path = ""});
+        h.register_game();
         EXPECT_TRUE(h.load_text(R"({"objects": [
             {"name": "Ground", "position": [0, -0.5, 0], "collider": {"type": "box", "size": [300, 1, 300]}},
             {"name": "Tractor", "position": [0, 1.3, 4.8], "rigidbody": {"isKinematic": true}},

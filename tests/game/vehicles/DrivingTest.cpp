@@ -9,14 +9,12 @@
 
 #include "common/Harness.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/RegisterAudio.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/runtime/SceneLoader.h"
 #include "engine/ui/UiCanvas.h"
-#include "register_all.h"
 
 namespace {
 
@@ -27,8 +25,7 @@ const engine::ContentDir kContent(std::filesystem::path(BOOMYARD_SOURCE_DIR) / "
 
 struct Game : testing_support::Harness {
     Game() {
-        engine::register_audio(engine(), {.mute = true, .headless = true, .wav_path = ""});
-        register_all(engine());
+        register_game();
     }
     void load_text(const std::string& text) {
         std::string error;

@@ -5,13 +5,11 @@
 #include <string>
 
 #include "common/Harness.h"
-#include "engine/audio/RegisterAudio.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/RigidBody.h"
 #include "game/vehicles/CarControllerCrane.h"
 #include "game/vehicles/CarControllerTruck.h"
 #include "game/modes/ONOFFTruckCrane.h"
-#include "register_all.h"
 
 namespace {
 
@@ -22,8 +20,7 @@ constexpr float kParkedDrift = 0.03f; ///< the most a parked vehicle may move in
 struct ParkedYard {
     testing_support::Harness h;
     ParkedYard() {
-        engine::register_audio(h.engine(), {.mute = true, .headless = true, .wav_path = ""});
-        register_all(h.engine());
+        h.register_game();
         EXPECT_TRUE(h.load("crane_yard")) << h.load_error();
     }
     engine::SceneObject& object(const std::string& path) {

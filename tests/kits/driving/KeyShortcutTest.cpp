@@ -4,7 +4,6 @@
 #include "common/Harness.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
-#include "register_all.h"
 
 namespace {
 
@@ -16,7 +15,7 @@ struct Counter : engine::Component {
 
 TEST(KeyShortcut, RunsItsBindingsOncePerPress) {
     testing_support::Harness h;
-    register_all(h.engine());
+    h.register_game();
     h.engine().registry().add<Counter>("Counter");
     ASSERT_TRUE(h.load_text(R"({"name": "s", "objects": [
         {"name": "Help", "components": [{"type": "Counter"},

@@ -5,14 +5,12 @@
 #include <string>
 
 #include "common/Harness.h"
-#include "engine/audio/RegisterAudio.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "kits/driving/DrivingLevel.h"
 #include "kits/driving/SharedKeys.h"
-#include "register_all.h"
 
 namespace {
 
@@ -33,8 +31,7 @@ struct FakeLevel : engine::Component, kits::driving::DrivingLevel {
 struct Yard {
     testing_support::Harness h;
     explicit Yard(const std::string& extra = "") {
-        register_all(h.engine());
-        engine::register_audio(h.engine(), {.mute = true, .headless = true, .wav_path = ""});
+        h.register_game();
         h.engine().registry().add<FakeLevel>("FakeLevel");
         std::string crates;
         for (int i = 0; i < 5; ++i)

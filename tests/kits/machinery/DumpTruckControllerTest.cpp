@@ -10,12 +10,10 @@
 
 #include "common/Harness.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/RegisterAudio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "kits/machinery/MechanicalPart.h"
-#include "register_all.h"
 
 namespace {
 
@@ -36,8 +34,7 @@ constexpr const char* kTruck = R"({"objects": [
 
 struct DumpTruck : testing_support::Harness {
     DumpTruck() {
-        engine::register_audio(engine(), {.mute = false, .headless = true, .wav_path = ""});
-        register_all(engine());
+        register_game();
         engine::Log::set_echo(false);
         EXPECT_TRUE(load_text(kTruck)) << load_error();
         truck = scene().find_component<DumpTruckController>();

@@ -9,11 +9,9 @@
 
 #include "common/Harness.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/RegisterAudio.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/RigidBody.h"
 #include "kits/vehicle/VehicleController.h"
-#include "register_all.h"
 
 namespace vehicle_test {
 
@@ -29,8 +27,7 @@ struct Yard : testing_support::Harness {
     /// overrides; `prefab`: the vehicle, named "Truck" in the scene.
     explicit Yard(const std::string& extra = "", const std::string& truck_fields = "{}",
                   const std::string& prefab = "cargo_truck") {
-        engine::register_audio(engine(), {.mute = true, .headless = true, .wav_path = ""});
-        register_all(engine());
+        register_game();
         std::string text = R"({"objects": [)" + ground() + extra +
                            R"({"prefab": ")" + prefab + R"(", "name": "Truck", "position": [0, 0.05, 0],
                                "overrides": {".": {"components": {"VehicleController": )" + truck_fields + "}}}}]}";
