@@ -45,6 +45,25 @@ struct TestTruck {
     float forward_speed() const { return glm::dot(body->velocity(), root->node().forward()); }
 };
 
+/// A ground of 400 × 400 m in `scene`.
+PhysicsScene& with_road(PhysicsScene& scene) {
+    scene.ground({400, 1, 400});
+    return scene;
+}
+
+/// The truck on a long flat road, `z` metres along it, settled on its wheels for a second.
+struct OnTheRoad {
+    PhysicsScene p;
+    TestTruck t;
+
+    explicit OnTheRoad(float z) : t(with_road(p), {0, 0.5f, z}) { p.run(1.0f); }
+    /// Four seconds at 1500 N m a rear wheel (3000 N each: about 1.5 m/s² for 4 t).
+    void up_to_speed() {
+        t.drive(1500);
+        p.run(4.0f);
+    }
+};
+
 } // namespace
 
 TEST(WheelCollider, TruckSettlesOnItsSuspension) {
@@ -66,12 +85,9 @@ TEST(WheelCollider, TruckSettlesOnItsSuspension) {
 }
 
 TEST(WheelCollider, MotorTorqueAcceleratesAndRpmMatchesSpeed) {
-    PhysicsScene p;
-    p.ground({400, 1, 400});
-    TestTruck t(p, {0, 0.5f, -150});
-    p.run(1.0f);
-    t.drive(1500); // 3000 N per rear wheel: about 1.5 m/s² for 4 t
-    p.run(4.0f);
+    OnTheRoad r(-150);
+    auto& t = r.t;
+    r.up_to_speed();
     float v = t.forward_speed();
     EXPECT_GT(v, 4.0f);
     EXPECT_LT(v, 6.5f);
@@ -81,12 +97,9 @@ TEST(WheelCollider, MotorTorqueAcceleratesAndRpmMatchesSpeed) {
 }
 
 TEST(WheelCollider, BrakeTorqueStopsTheTruckAndHoldsIt) {
-    PhysicsScene p;
-    p.ground({400, 1, 400});
-    TestTruck t(p, {0, 0.5f, -150});
-    p.run(1.0f);
-    t.drive(1500);
-    p.run(4.0f);
+    OnTheRoad r(-150);
+    auto& [p, t] = r;
+    r.up_to_speed();
     ASSERT_GT(t.forward_speed(), 4.0f);
     t.drive(0);
     t.brake(3000); // 6000 N per rear wheel, within grip: about 3 m/s²
@@ -99,12 +112,9 @@ TEST(WheelCollider, BrakeTorqueStopsTheTruckAndHoldsIt) {
 }
 
 TEST(WheelCollider, RollingOnWithoutTorqueSlowsOnlyGently) {
-    PhysicsScene p;
-    p.ground({400, 1, 400});
-    TestTruck t(p, {0, 0.5f, -150});
-    p.run(1.0f);
-    t.drive(1500);
-    p.run(4.0f);
+    OnTheRoad r(-150);
+    auto& [p, t] = r;
+    r.up_to_speed();
     t.drive(0);
     float before = t.forward_speed();
     p.run(2.0f);
@@ -114,10 +124,8 @@ TEST(WheelCollider, RollingOnWithoutTorqueSlowsOnlyGently) {
 }
 
 TEST(WheelCollider, SteeringTurnsTheTruckRight) {
-    PhysicsScene p;
-    p.ground({400, 1, 400});
-    TestTruck t(p, {0, 0.5f, -50});
-    p.run(1.0f);
+    OnTheRoad r(-50);
+    auto& [p, t] = r;
     t.drive(1500);
     t.steer(20);
     p.run(5.0f);

@@ -113,24 +113,27 @@ TEST(CarControllerTruck, SuspensionSoundsPerKey) {
     }
 }
 
-TEST(CarControllerTruck, WithoutTheLiftTheKeysOnlySound) {
-    LiftRig r;
-    r.car->storUpTruck = false;
-    r.car->suspension = "suspension";
-    r.h.hold(kLiftUp);
-    r.h.step(5);
-    r.expect_centres(0.0f, "no lift");
-    EXPECT_TRUE(r.sus->state().playing);
-}
-
-TEST(CarControllerTruck, ALiftKeyLeftAtNoneNeverActs) {
-    LiftRig r;
-    r.keys->uPTruckLift = KeyCode::None;
-    r.car->suspension = "suspension";
-    r.h.hold(kLiftUp);
-    r.h.step(5);
-    r.expect_centres(0.0f, "unbound");
-    EXPECT_FALSE(r.sus->state().playing);
+// A truck without the lift only sounds on its key; a lift key left at None never acts.
+TEST(CarControllerTruck, ALiftKeyThatCannotLiftMovesNoWheel) {
+    struct Case {
+        const char* name;
+        void (*set)(LiftRig&);
+        bool sounds;
+    };
+    const Case cases[] = {
+        {"no lift", [](LiftRig& r) { r.car->storUpTruck = false; }, true},
+        {"unbound", [](LiftRig& r) { r.keys->uPTruckLift = KeyCode::None; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LiftRig r;
+        c.set(r);
+        r.car->suspension = "suspension";
+        r.h.hold(kLiftUp);
+        r.h.step(5);
+        r.expect_centres(0.0f, c.name);
+        EXPECT_EQ(r.sus->state().playing, c.sounds);
+    }
 }
 
 TEST(CarControllerTruck, FieldsReadFromSceneFilesInTheirOrder) {
