@@ -1,12 +1,15 @@
 // The other scenes' screens as they open, at three window shapes (16:9, 16:10, 4:3): no two pieces
 // of UI overlap (a piece may lie on its own panel), each lies inside the window, every text fits
-// its box, and the machine the scene is played with is in view, clear of them all.
+// its box, and the machine the scene is played with is in view, clear of them all. The menu's
+// banner fits every house advert it turns through.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "common/Harness.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
 #include "game/crane/ScreenLayout.h"
 
 namespace {
@@ -32,6 +35,21 @@ TEST(SceneScreens, NothingOverlapsAndTheMachineIsInView) {
             screen_test::expect_laid_out(screen_test::shown_pieces(h.scene(), window), vehicle, window, at);
         }
     }
+}
+
+TEST(SceneScreens, EveryHouseAdvertFitsTheMenusBanner) {
+    testing_support::Harness h;
+    h.register_game();
+    ASSERT_TRUE(h.load("giris")) << h.load_error();
+    h.step(150); // the banner's load comes back
+    const std::string& text = h.object("Ads/Banner/Text").get_component<engine::Text>()->text;
+    std::set<std::string> seen;
+    for (int advert = 0; advert < 3; ++advert, h.step(6 * 60)) {
+        ASSERT_TRUE(h.scene().find("Ads/Banner")) << "the banner is up";
+        seen.insert(text);
+        screen_test::expect_texts_fit(h.scene(), "giris with \"" + text + "\": ");
+    }
+    EXPECT_EQ(seen.size(), 3u) << "it turns through three";
 }
 
 } // namespace
