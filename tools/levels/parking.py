@@ -154,7 +154,8 @@ def level04():
 
 def level05():
     name, half = "Chicane", 60
-    gate = [(-4.6, -18, 0), (-4.6, -24, 0), (4.6, -24, 0),
+    # The gate stands on the yard just past the road's end (z -22), clear of the kerbs.
+    gate = [(-4.6, -18, 0), (-4.6, -21, 0), (4.6, -21, 0),
             (14, -8, 90), (14, -4, 90), (14, 0, 90), (14, 4, 90), (14, 8, 90), (14, 12, 90), (14, 16, 90),
             (-4.6, 30, 0), (4.6, 36, 0), (-4.6, 36, 0)]
     return {"name": name, "children": [
