@@ -1,5 +1,7 @@
 // Boomyard: parses the command line, sets up the engine and runs the game, in a window or
 // headless.
+#include <malloc.h>
+
 #include <iostream>
 
 #include "engine/app/HeadlessApp.h"
@@ -19,6 +21,18 @@
 #endif
 
 namespace {
+
+/// Blocks of at least this many bytes get pages of their own, and a free top of the heap at least
+/// this large goes back to the system at once (the window build's pictures, buffers and shader
+/// builds come and go in such blocks; left to itself the allocator raises both bars as they go,
+/// and the freed room stays resident).
+constexpr int kOwnPagesBytes = 64 * 1024;
+
+/// The windowed game gives freed memory back as it goes (the headless runs keep the defaults).
+void keep_heap_small() {
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesBytes);
+    mallopt(M_TRIM_THRESHOLD, kOwnPagesBytes);
+}
 
 /// The scene the game opens with: the entry menu.
 constexpr const char* kStartScene = "giris";
@@ -40,10 +54,10 @@ std::string start_scene(engine::Engine& engine, const engine::AppOptions& option
 
 void set_up(engine::Engine& engine, const engine::AppOptions& options, bool headless) {
     engine.set_prefs(std::make_unique<engine::Prefs>(engine::Prefs::open(options.data_dir)));
-    game::controls::open_player_keys(engine, controls_file(options), engine::ContentDir(options.content));
+    const auto config = engine::register_config(engine, engine::ContentDir(options.content));
+    game::controls::open_player_keys(engine, controls_file(options), *config);
     engine.set_developer_mode(options.developer);
     engine::register_audio(engine, {.mute = options.mute, .headless = headless, .wav_path = options.wav.string()});
-    engine::register_config(engine, engine::ContentDir(options.content));
     register_all(engine);
     engine.set_scene_factory(engine::content_scene_factory(engine::ContentDir(options.content)));
 }
@@ -90,6 +104,7 @@ int main(int argc, char** argv) {
     const bool headless = true;
     if (!options.headless) std::cerr << "boomyard: built without a window; running headless\n";
 #endif
+    if (!headless) keep_heap_small();
     engine::Engine engine;
     set_up(engine, options, headless);
 #ifdef BOOMYARD_HAS_WINDOW

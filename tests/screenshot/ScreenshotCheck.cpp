@@ -75,6 +75,15 @@ float difference(const Picture& a, const Picture& b, float from, float to) {
     return n ? static_cast<float>(sum / n) : 0.0f;
 }
 
+/// Mean brightness step between neighbours along row `line` (`along_row`) or down column `line`.
+float detail(const Picture& p, int line, bool along_row) {
+    const int n = along_row ? p.width : p.height;
+    auto at = [&](int i) { return p.luma[static_cast<std::size_t>(along_row ? line * p.width + i : i * p.width + line)]; };
+    double sum = 0;
+    for (int i = 0; i + 1 < n; ++i) sum += std::fabs(at(i + 1) - at(i));
+    return static_cast<float>(sum / (n - 1));
+}
+
 class Screenshots : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -105,6 +114,20 @@ TEST_F(Screenshots, LowQualityDrawsTheSameScene) {
     ASSERT_EQ(high.luma.size(), low.luma.size());
     // Same scene and sky: small differences only (no shadows, fewer pixels, no smoothing).
     EXPECT_LT(difference(high, low, 0.0f, 1.0f), 12.0f);
+}
+
+TEST_F(Screenshots, EdgeSmoothingKeepsTheOuterPixelsSharp) {
+    // High quality smooths edges from each pixel's neighbours; at the picture's border those
+    // beyond it must not count (read as black, they smeared the outer rows and columns).
+    Picture p = load("yard_clear.png");
+    ASSERT_EQ(p.width, 1280);
+    struct Side {
+        const char* name;
+        int outer, inner; ///< the outermost line and one two pixels in
+        bool row;
+    };
+    for (Side s : {Side{"bottom", p.height - 1, p.height - 3, true}, Side{"left", 0, 2, false}, Side{"right", p.width - 1, p.width - 3, false}})
+        EXPECT_GE(detail(p, s.outer, s.row), 0.85f * detail(p, s.inner, s.row)) << s.name << " edge is smeared";
 }
 
 } // namespace

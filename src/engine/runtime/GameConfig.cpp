@@ -45,9 +45,10 @@ nlohmann::json read_config_file(const std::filesystem::path& file) {
     return nlohmann::json::object();
 }
 
-void register_config(Engine& engine, const ContentDir& content) {
+std::shared_ptr<const nlohmann::json> register_config(Engine& engine, const ContentDir& content) {
     auto values = std::make_shared<const nlohmann::json>(read_config_file(content.root() / "config.json"));
     engine.add_service_factory([values](Scene&) { return std::make_unique<GameConfig>(values); });
+    return values;
 }
 
 } // namespace engine

@@ -33,8 +33,9 @@ private:
     std::shared_ptr<const nlohmann::json> values_;
 };
 
-/// Reads `content`/config.json and gives every scene of `engine` a GameConfig service.
-void register_config(Engine& engine, const ContentDir& content);
+/// Reads `content`/config.json and gives every scene of `engine` a GameConfig service; returns the
+/// values read, for the rest of the start-up (so the file is read, and a bad one told, once).
+std::shared_ptr<const nlohmann::json> register_config(Engine& engine, const ContentDir& content);
 /// Reads a configuration file; an empty object (and a log line) when it cannot be used.
 nlohmann::json read_config_file(const std::filesystem::path& file);
 

@@ -2,8 +2,6 @@
 
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/GameConfig.h"
-#include "engine/scene/ContentDir.h"
 
 namespace game::controls {
 
@@ -21,9 +19,8 @@ bool fill_shared_keys(engine::Prefs& controls, const std::vector<BindingGroup>& 
     return changed;
 }
 
-void open_player_keys(engine::Engine& engine, const std::filesystem::path& file, const engine::ContentDir& content) {
+void open_player_keys(engine::Engine& engine, const std::filesystem::path& file, const nlohmann::json& config) {
     engine.set_controls(std::make_unique<engine::Prefs>(engine::Prefs::open_file(file)));
-    const nlohmann::json config = engine::read_config_file(content.root() / "config.json");
     const auto catalogue = config.find("controls");
     if (fill_shared_keys(engine.controls(), read_catalogue(catalogue != config.end() ? &*catalogue : nullptr)))
         engine.controls().save();

@@ -6,10 +6,11 @@
 #include <filesystem>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/controls/ControlsCatalogue.h"
 
 namespace engine {
-class ContentDir;
 class Engine;
 class Prefs;
 } // namespace engine
@@ -20,8 +21,9 @@ namespace game::controls {
 /// Returns whether the store changed; a field with a saved key of its own keeps it.
 bool fill_shared_keys(engine::Prefs& controls, const std::vector<BindingGroup>& groups);
 
-/// Opens `file` as `engine`'s controls store, fills its shared keys from `content`'s catalogue
-/// and saves it when that changed anything.
-void open_player_keys(engine::Engine& engine, const std::filesystem::path& file, const engine::ContentDir& content);
+/// Opens `file` as `engine`'s controls store, fills its shared keys from the catalogue of the
+/// game's configuration `config` (content/config.json as read at start-up) and saves it when that
+/// changed anything.
+void open_player_keys(engine::Engine& engine, const std::filesystem::path& file, const nlohmann::json& config);
 
 } // namespace game::controls

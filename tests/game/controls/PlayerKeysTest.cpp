@@ -8,6 +8,7 @@
 
 #include "common/Harness.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/runtime/GameConfig.h"
 #include "engine/scene/ContentDir.h"
 #include "engine/ui/Text.h"
 #include "game/controls/PlayerKeys.h"
@@ -33,7 +34,7 @@ TEST_P(OldKeysFile, TheKitTruckBrakesOnTheKeyTheHelpNames) {
     h.register_game();
     const auto file = h.temp_dir() / "controls.json";
     std::ofstream(file) << R"({"entries": {)" << c.entries << R"(}, "format": 1})";
-    game::controls::open_player_keys(h.engine(), file, engine::ContentDir(engine::default_content_dir()));
+    game::controls::open_player_keys(h.engine(), file, engine::read_config_file(engine::default_content_dir() / "config.json"));
     game::progress::keys::TruckLevelID.write(h.engine().prefs(), 6);
     ASSERT_TRUE(h.load("oyun")) << h.load_error();
     h.step(2);

@@ -279,19 +279,20 @@ void main() {
 // Finds the direction of an edge from the brightness of the four diagonal neighbours and
 // blends along it with two lookups a third of the way out on either side, kept only when they
 // stay within the neighbourhood's brightness. The neighbours are read unfiltered (several times
-// cheaper than a filtered lookup on a software rasteriser); only the blend lookups filter.
+// cheaper than a filtered lookup on a software rasteriser), the edge pixel's own for those beyond
+// the picture's edge; only the blend lookups filter.
 const char* const kEdgeFilterFragment = R"(
 in vec2 v_uv;
 out vec4 o_color;
 uniform sampler2D u_picture;
 uniform vec2 u_texel; // one pixel of the picture, in texture coordinates
 float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
-float luma_at(ivec2 p) { return luma(texelFetch(u_picture, p, 0).rgb); }
+float luma_at(ivec2 p, ivec2 last) { return luma(texelFetch(u_picture, clamp(p, ivec2(0), last), 0).rgb); }
 void main() {
-    ivec2 p = ivec2(gl_FragCoord.xy);
+    ivec2 p = ivec2(gl_FragCoord.xy), last = textureSize(u_picture, 0) - 1;
     vec3 centre = texelFetch(u_picture, p, 0).rgb;
-    float nw = luma_at(p + ivec2(-1, -1)), ne = luma_at(p + ivec2(1, -1));
-    float sw = luma_at(p + ivec2(-1, 1)), se = luma_at(p + ivec2(1, 1));
+    float nw = luma_at(p + ivec2(-1, -1), last), ne = luma_at(p + ivec2(1, -1), last);
+    float sw = luma_at(p + ivec2(-1, 1), last), se = luma_at(p + ivec2(1, 1), last);
     float m = luma(centre);
     float lo = min(m, min(min(nw, ne), min(sw, se))), hi = max(m, max(max(nw, ne), max(sw, se)));
     vec2 dir = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
