@@ -1,9 +1,11 @@
 #pragma once
 // The surface program in its variants: with or without the sun's shadow map, with or without a
-// texture (most model parts have none, and a lookup is much of a pixel's cost), and with 0, 1,
-// 2, 4, ... kMaxLights lamp slots. A software rasteriser runs every branch and every loop turn of
-// a shader for all pixels, so each draw takes the variant with just enough slots instead of a
-// loop over a uniform count.
+// texture (most model parts have none, and a lookup is much of a pixel's cost), and with 0, 4,
+// 8, 16 or kMaxLights lamp slots. A software rasteriser runs every branch and every loop turn of
+// a shader for all pixels, so each draw takes the variant with enough slots instead of a loop
+// over a uniform count (whose lamps it would read one pixel at a time). Each variant a frame uses
+// costs Mesa over a megabyte of compiled code and a compile at its first draw, so the slots come
+// in few steps: a draw lit by one or two lamps works through two dark ones.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -16,7 +18,7 @@ namespace engine::gl {
 class SurfacePrograms {
 public:
     /// Lamp slots of the variants, fewest first.
-    static constexpr std::array<int, 7> kSlots = {0, 1, 2, 4, 8, 16, 32};
+    static constexpr std::array<int, 5> kSlots = {0, 4, 8, 16, 32};
     static_assert(kSlots.back() == shaders::kMaxLights);
 
     /// Builds the plainest variant (needs a current GL context); false with the log in `error`.
