@@ -17,6 +17,7 @@
 #include "kits/driving/PlayerSettings.h"
 #include "register_all.h"
 #ifdef BOOMYARD_HAS_WINDOW
+#include "engine/app/sdl/DriverWarmUp.h"
 #include "engine/app/sdl/WindowApp.h"
 #endif
 
@@ -108,7 +109,10 @@ int main(int argc, char** argv) {
     engine::Engine engine;
     set_up(engine, options, headless);
 #ifdef BOOMYARD_HAS_WINDOW
-    if (!headless) return run_windowed(engine, options);
+    if (!headless) {
+        const engine::DriverWarmUp driver; // the GL driver loads while the first scene does
+        return run_windowed(engine, options);
+    }
 #endif
     return engine::run_headless(engine, options, start_scene(engine, options), std::cout, std::cerr);
 }
