@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,13 @@ struct ChildRun {
     double peak_mb = 0.0;  ///< the child's peak resident set, MB (2^20 bytes)
     double cpu_ms = 0.0;   ///< CPU time of all its threads, user and system, ms
 };
+
+/// The game binary the benchmarks start: BOOMYARD_BENCH_GAME when set (another build, to
+/// alternate it with this one's on a busy machine), else this build's.
+inline std::string game_binary() {
+    const char* other = std::getenv("BOOMYARD_BENCH_GAME");
+    return other && *other ? other : BOOMYARD_BINARY;
+}
 
 /// Runs `program` with `args`, its output thrown away.
 inline ChildRun run_child(const std::string& program, std::vector<std::string> args) {

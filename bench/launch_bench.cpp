@@ -2,6 +2,7 @@
 // a new data folder) and stopped after its first frame, against the bare start of the same
 // program (`--version`: loading and linking, no engine) measured in the same run. Windowed when
 // a display is there (run it under xvfb-run for a virtual one), else headless. Target: < 0.3 s.
+// BOOMYARD_BENCH_GAME names another build's binary to time instead (before and after, alternated).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -20,7 +21,7 @@ namespace fs = std::filesystem;
 /// Runs the game with `args` and waits for it; false when it could not start or failed. Adds the
 /// child's CPU time (all threads, ms) to `cpu_ms`: steadier than the wall clock on a busy machine.
 bool run_game(std::vector<std::string> args, double& cpu_ms) {
-    bench::ChildRun run = bench::run_child(BOOMYARD_BINARY, std::move(args));
+    bench::ChildRun run = bench::run_child(bench::game_binary(), std::move(args));
     cpu_ms += run.cpu_ms;
     return run.ok;
 }

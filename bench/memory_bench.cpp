@@ -4,6 +4,7 @@
 // window with its OpenGL context, cleared and swapped as many times: what the window and Mesa's
 // software rasteriser cost before the game draws anything) in the same run. Needs a display: run
 // it under `xvfb-run -a -s "-screen 0 1280x720x24"`. Target: the game's peak under 150 MB.
+// BOOMYARD_BENCH_GAME names another build's binary to measure instead (before and after, alternated).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -77,12 +78,12 @@ std::vector<std::string> game_args(int quality) {
 
 void bare(benchmark::State& state) { run_each(state, "/proc/self/exe", {kBare}); }
 
-void menu(benchmark::State& state) { run_each(state, BOOMYARD_BINARY, game_args(static_cast<int>(state.range(0)))); }
+void menu(benchmark::State& state) { run_each(state, bench::game_binary(), game_args(static_cast<int>(state.range(0)))); }
 
 void level6(benchmark::State& state) {
     std::vector<std::string> args = game_args(static_cast<int>(state.range(0)));
     args.insert(args.end(), {"--level", std::to_string(kGameLevel)});
-    run_each(state, BOOMYARD_BINARY, args);
+    run_each(state, bench::game_binary(), args);
 }
 
 BENCHMARK(bare)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
