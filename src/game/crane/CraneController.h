@@ -202,6 +202,9 @@ public:
     /// from the head's sheave (within kReleaseReach); the hook may be released only then.
     bool rope_hangs_from_head() const;
     static constexpr float kReleaseReach = 0.3f; ///< horizontal play between head falls and hook, m
+    /// Whether a load hangs from the hook (a joint of its own on the hook's body); the hook cannot
+    /// be stowed then.
+    bool hook_carries_load() const;
     void ArrowCableLine();  ///< redraws the boom rope
     void HookCableLine1();  ///< redraws hook rope 1
     void HookCableLine2();  ///< redraws hook rope 2, its width reset to 0.017

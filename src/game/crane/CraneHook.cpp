@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/ConstantForce.h"
+#include "engine/physics/Joint.h"
 #include "game/crane/CraneController.h"
 
 namespace game::crane {
@@ -48,6 +49,16 @@ bool CraneController::rope_hangs_from_head() const {
     return falls.y > ends.y && glm::length(offset) <= kReleaseReach;
 }
 
+// Cargo hangs from the hook by joints of its own, connected to the hook's body.
+bool CraneController::hook_carries_load() const {
+    const engine::SceneObject* h = hook.get();
+    const auto* body = h ? h->get_component<engine::RigidBody>() : nullptr;
+    if (!body) return false;
+    for (const engine::Joint* joint : scene().components_of<engine::Joint>())
+        if (joint->active_and_enabled() && joint->connected_body.get() == body) return true;
+    return false;
+}
+
 engine::RigidBody* CraneController::hook_body() const {
     engine::RigidBody* body = hook->get_component<engine::RigidBody>();
     if (!body) engine::Log::write("CraneController on " + object().path() + ": the hook " + hook->path() + " has no RigidBody; it stays where it is");
@@ -73,10 +84,12 @@ void CraneController::release_hook() {
     if (!hook->get_component<engine::ConstantForce>()) hook->add_component<engine::ConstantForce>();
 }
 
-// Stowing a hook that carries no joint or force just puts it back on its rest point.
+// Stowing a hook that carries no joint or force just puts it back on its rest point. A hook with
+// a load slung stays on its rope: pulled onto the rest point, the load's joint would fling the
+// carrier across the yard.
 void CraneController::stow_hook() {
     engine::RigidBody* body = hook_body();
-    if (!body) return;
+    if (!body || hook_carries_load()) return;
     if (auto* joint = hook->get_component<engine::ConfigurableJoint>()) scene().destroy(*joint);
     if (auto* force = hook->get_component<engine::ConstantForce>()) scene().destroy(*force);
     body->set_kinematic(true);

@@ -34,7 +34,7 @@ void CraneController::keyboard_boom(const KeyController& k) {
 }
 
 // Release while stowed and the rope hangs from the boom head onto the hook; stow again only once
-// the panel reads all zeros (with no panel to wait for, at once).
+// the panel reads all zeros (with no panel to wait for, at once) and no load hangs from the hook.
 void CraneController::keyboard_hook(const KeyController& k) {
     bool pressed = input().pressed(k.onOffHook);
     const InfoPanelCrane* p = InfoPanelCraneScript.get();
@@ -44,7 +44,7 @@ void CraneController::keyboard_hook(const KeyController& k) {
         dopCable->set_active(false);
         onHook_Bool = false;
         startArrow_Bool = true;
-    } else if (pressed && !onHook_Bool && on() && read_outs_zero) {
+    } else if (pressed && !onHook_Bool && on() && read_outs_zero && !hook_carries_load()) {
         OnOffHook();
         dopCable->set_active(true);
         onHook_Bool = true;

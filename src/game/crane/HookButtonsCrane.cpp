@@ -12,13 +12,13 @@ void HookButtonsCrane::late_update() {
     bool stowed = !body || body->is_kinematic();
     releaseButton->set_active(stowed);
     stowButton->set_active(!stowed);
-    if (stowed) offer_release();
+    const CraneController* crane = craneControllerScript.get();
+    if (stowed) offer(*releaseButton, !crane || crane->rope_hangs_from_head());
+    else offer(*stowButton, !crane || !crane->hook_carries_load());
 }
 
-void HookButtonsCrane::offer_release() const {
-    const CraneController* crane = craneControllerScript.get();
-    if (auto* button = releaseButton->get_component<engine::Button>())
-        button->interactable = !crane || crane->rope_hangs_from_head();
+void HookButtonsCrane::offer(engine::SceneObject& button, bool takes_presses) {
+    if (auto* b = button.get_component<engine::Button>()) b->interactable = takes_presses;
 }
 
 void HookButtonsCrane::describe(engine::TypeBuilder<HookButtonsCrane>& t) {

@@ -2,7 +2,8 @@
 // Offers the on-screen hook buttons only in their hook state: the release button (hokac) while
 // the hook is stowed, the stow button (hokkapat) while it hangs on its rope. The hook's rigid body
 // tells: it is kinematic exactly while the hook is stowed. The release button takes presses only
-// while the crane's rope would hang from the boom head onto the hook.
+// while the crane's rope would hang from the boom head onto the hook, the stow button only while
+// no load hangs from the hook.
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Registry.h"
@@ -16,7 +17,7 @@ public:
     engine::Weak<engine::SceneObject> hook;          ///< the crane hook, carrying a rigid body; unset: the release button shows
     engine::Weak<engine::SceneObject> releaseButton; ///< the button bound to hokac
     engine::Weak<engine::SceneObject> stowButton;    ///< the button bound to hokkapat
-    engine::Weak<CraneController> craneControllerScript; ///< the crane whose boom head must be over the hook; unset: always
+    engine::Weak<CraneController> craneControllerScript; ///< the crane whose boom head and load are checked; unset: always
 
     /// Shows the button that fits the hook's state and hides the other.
     void late_update() override;
@@ -24,7 +25,7 @@ public:
     static void describe(engine::TypeBuilder<HookButtonsCrane>& t);
 
 private:
-    void offer_release() const;
+    static void offer(engine::SceneObject& button, bool takes_presses);
 };
 
 } // namespace game::crane

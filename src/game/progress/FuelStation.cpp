@@ -29,9 +29,13 @@ engine::Routine FuelStation::watch_later() {
     kamyon = targetVehicle;
 }
 
+// The panel goes again once the tank holds fuel, however it came: bought, rewarded or added.
 void FuelStation::update() {
     const VehicleController* v = targetVehicle.get();
-    if (v && v->fuelTank <= 0.0f) set_shown(bitti, true);
+    engine::SceneObject* panel = bitti.get();
+    if (!v || !panel) return;
+    const bool empty = v->fuelTank <= 0.0f;
+    if (panel->active_self() != empty) panel->set_active(empty);
 }
 
 void FuelStation::on_trigger_enter(engine::Collider& other) {
@@ -40,8 +44,9 @@ void FuelStation::on_trigger_enter(engine::Collider& other) {
     if (VehicleController* v = VehicleController::on_or_above(other.object())) targetVehicle = v;
 }
 
-void FuelStation::on_trigger_exit(engine::Collider& other) {
-    if (VehicleController::on_or_above(other.object())) targetVehicle = nullptr;
+// The vehicle that drives off stays watched: its empty tank must still show the out-of-fuel
+// panel, the only free refuel away from the station.
+void FuelStation::on_trigger_exit(engine::Collider&) {
     set_shown(fuelmenu, false);
     set_shown(bakiye, false);
 }

@@ -2,9 +2,9 @@
 // The fuel station of a scene. A collider entering its trigger volume opens the fuel menu (and
 // a vehicle-kit vehicle entering becomes the watched vehicle when none is); its three buttons sell
 // 25, 75 or 100 fuel for 100, 150 or 200 money from the one balance, or show the not-enough-money
-// panel. Three seconds after start the scene's first vehicle is watched; when its tank is empty
-// the out-of-fuel panel shows, and the rewarded advert's odulver refuels 50 for free. Every
-// refuel starts the engine again.
+// panel. Three seconds after start the scene's first vehicle is watched, and stays watched when it
+// drives off; while its tank is empty the out-of-fuel panel shows, and the rewarded advert's
+// odulver refuels 50 for free. Every refuel starts the engine again.
 #include <cstdint>
 #include <string>
 
@@ -40,7 +40,7 @@ public:
     engine::Weak<engine::SceneObject> bitti;                  ///< the out-of-fuel panel
 
     void start() override;
-    /// Shows the out-of-fuel panel while the watched vehicle's tank is empty.
+    /// Shows the out-of-fuel panel exactly while the watched vehicle's tank is empty.
     void update() override;
     void on_trigger_enter(engine::Collider& other) override;
     void on_trigger_exit(engine::Collider& other) override;

@@ -30,7 +30,9 @@ void ParkingManager::TimeDown() {
     if (minutes <= 0.0f && seconds <= 0.0f) TimeFailed();
 }
 
+// A won level stays won: the kit's countdown may still run out behind the finish panel.
 void ParkingManager::TimeFailed() {
+    if (won()) return;
     play(clipLost);
     if (engine::SceneObject* panel = FailedMenu.get()) panel->set_active(true);
     keys::TotalFailed.add(prefs(), 1);

@@ -51,7 +51,7 @@ void ParkingManager::update() {
     if (FinisheD) return;
     if (parked()) parked_frame();
     else not_parked();
-    if (timeLimit) TimeDown();
+    if (timeLimit && !finishShown) TimeDown();
 }
 
 void ParkingManager::not_parked() {
@@ -78,6 +78,7 @@ void ParkingManager::parked_frame() {
 }
 
 void ParkingManager::finishx() {
+    finishShown = true;
     show(FinishMenu, true);
     hide_countdowns();
 }
@@ -106,8 +107,9 @@ void ParkingManager::set_parking_spot(kits::driving::ParkingSpot spot, bool occu
 }
 
 // A lost level counts no more: the stopped truck can still be bumped by the cones it scattered.
+// Nor does a won one, which no fourth collision may lose behind its finish panel.
 int ParkingManager::add_collision() {
-    if (!enabled()) return 0;
+    if (!enabled() || won()) return 0;
     ++CollisionCount;
     if (engine::Text* t = CollistionCountText.get()) t->text = std::to_string(CollisionCount);
     if (engine::AudioSource* alarm = AlarmSound.get()) alarm->play();
@@ -140,6 +142,7 @@ void ParkingManager::describe(engine::TypeBuilder<ParkingManager>& t) {
     t.field("CollisionScore3", &ParkingManager::CollisionScore3);
     t.hidden("isFinish", &ParkingManager::isFinish);
     t.hidden("FinisheD", &ParkingManager::FinisheD);
+    t.hidden("finishShown", &ParkingManager::finishShown);
     t.hidden("Score", &ParkingManager::Score);
     t.hidden("canLoadinnn", &ParkingManager::canLoadinnn);
     t.hidden("endTime", &ParkingManager::endTime);

@@ -40,6 +40,7 @@ private:
     bool isFinish = false;                               ///< parked in this frame
     bool FinisheD = false;                               ///< finished by the finish routine: the tick rests
     bool Score = false;                                  ///< paid out: later finish checks do nothing
+    bool finishShown = false;                            ///< a delivery showed the finish panel: the countdown rests
     bool canLoadinnn = true;                             ///< show the parking countdown while parked
     float endTime = 0.0f;                                ///< engine time the parking countdown reaches 0, s
 public:
@@ -69,13 +70,14 @@ public:
 
     /// The finish routine: 4 s after the vehicle parked, rewards, stars, best time, unlock.
     engine::Routine CheckTimeToFinisheD();
-    /// A delivery zone reached its target: shows the finish panel, nothing else.
+    /// A delivery zone reached its target: shows the finish panel and stops the countdown; a won
+    /// level can no longer fail.
     void finishx();
     /// Next level without reward: "TruckLevelID" + 1, reload.
     void levelbasarili();
     /// One step of the level countdown.
     void TimeDown();
-    /// The countdown ran out: lost sound, fail panel, the manager stops.
+    /// The countdown ran out: lost sound, fail panel, the manager stops; nothing once the level is won.
     void TimeFailed();
     /// "Best Time : mm:ss" of this level, written into `out` (its room kept).
     void ReadBestTime(std::string& out) const;
@@ -93,6 +95,7 @@ public:
 private:
     engine::Routine start_routine_steps();
     bool parked() const { return t0 && t1 && t2 && t3 && tFront && tBack; }
+    bool won() const { return FinisheD || finishShown; }
     void not_parked();
     void parked_frame();
     void pay(std::int32_t reward, const char* prefix, const engine::Weak<engine::SceneObject>& stars, int starCount);

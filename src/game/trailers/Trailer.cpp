@@ -18,6 +18,7 @@ void Trailer::start() {
     const engine::Node* com = centerOfMass.get();
     engine::RigidBody* body = object().get_component<engine::RigidBody>();
     if (com && body) body->set_center_of_mass(com->local_position() * node().local_scale());
+    point_gap(gap);
 }
 
 void Trailer::update() {
@@ -28,25 +29,50 @@ void Trailer::update() {
     coupling_key();
 }
 
+// A truck reversing at walking pace moves its point a few centimetres a frame, so the closest
+// approach between two frames is measured too, not only where the points stand now.
 void Trailer::measure() {
+    engine::vec3 now;
+    if (!point_gap(now)) return;
+    const engine::vec3 moved = now - gap;
+    const float span = glm::dot(moved, moved);
+    const float t = span > 0.0f ? std::clamp(-glm::dot(gap, moved) / span, 0.0f, 1.0f) : 1.0f;
+    dist = glm::length(now);
+    passedDist = glm::length(gap + moved * t);
+    gap = now;
+}
+
+bool Trailer::point_gap(engine::vec3& out) const {
     const engine::SceneObject* ours = pointTrailer.get();
     const engine::SceneObject* theirs = pointTruck.get();
-    if (ours && theirs) dist = glm::distance(ours->node().position(), theirs->node().position());
+    if (ours && theirs) out = theirs->node().position() - ours->node().position();
+    return ours && theirs;
 }
 
 void Trailer::coupling_key() {
     const KeyController* keys = keyControllerScript.get();
-    if (!keys || !input().pressed(keys->joinTrailer) || !truck_running()) return;
-    if (key_joinTrailer_Bool && onKey) {
+    if (!keys) return;
+    const bool pressed = input().pressed(keys->joinTrailer);
+    if (!input().held(keys->joinTrailer) && !pressed) coupleHeld = false;
+    if (!truck_running() || !key_acts(pressed)) return;
+    if (key_joinTrailer_Bool) {
         if (engine::Image* icon = iconPoint.get()) icon->set_enabled(false);
         key_joinTrailer_Bool = false;
         JointTrailerTruckON();
         play_coupling_sound();
-    } else if (!key_joinTrailer_Bool) {
+    } else {
         key_joinTrailer_Bool = true; // uncoupling works at any distance
         JointTrailerTruckOFF();
         play_coupling_sound();
     }
+}
+
+// Whether the key acts in this frame: a press uncouples, or couples with the points in reach; a
+// press made while uncoupled and held on couples once the points pass within reach.
+bool Trailer::key_acts(bool pressed) {
+    if (!key_joinTrailer_Bool) return pressed;
+    if (pressed) coupleHeld = true;
+    return (pressed && onKey) || (coupleHeld && passedDist < kReach);
 }
 
 bool Trailer::truck_running() const {
@@ -118,6 +144,9 @@ void Trailer::describe(engine::TypeBuilder<Trailer>& t) {
     t.field("pointTruck", &Trailer::pointTruck);
     t.field("pointTrailer", &Trailer::pointTrailer);
     t.hidden("dist", &Trailer::dist);
+    t.hidden("passedDist", &Trailer::passedDist);
+    t.hidden("gap", &Trailer::gap);
+    t.hidden("coupleHeld", &Trailer::coupleHeld);
     t.field("onKey", &Trailer::onKey);
     t.field("key_joinTrailer_Bool", &Trailer::key_joinTrailer_Bool);
     t.field("truck", &Trailer::truck);

@@ -1,7 +1,8 @@
 #pragma once
 // The coupling trailer: the coupling key joins it to the truck's body through its configurable
 // joint when the two coupling points are within reach and the truck's engine runs, and parts them
-// again; the landing stand goes up and down with it; the wheel meshes are seated on the ground by
+// again. Held down while the truck reverses onto the kingpin, the key couples as the points pass
+// within reach, even between two frames; the landing stand goes up and down with it; the wheel meshes are seated on the ground by
 // ray casts and spun from their wheels.
 #include <vector>
 
@@ -46,6 +47,9 @@ public:
     engine::Weak<engine::SceneObject> pointTrailer;      ///< coupling point on the trailer
 private:
     float dist = 0.0f;                                   ///< last measured distance between the points, world units
+    float passedDist = 0.0f;                             ///< closest the points came since the last frame, world units
+    engine::vec3 gap{0.0f};                              ///< truck point less trailer point last frame, world units
+    bool coupleHeld = false;                             ///< the coupling key is held from a press made while uncoupled
 public:
     bool onKey = false;                                  ///< coupling is possible this frame
     bool key_joinTrailer_Bool = true;                    ///< uncoupled: the next accepted key press couples
@@ -57,7 +61,7 @@ public:
     engine::Weak<engine::AudioSource> soundTrailer;      ///< plays the coupling sound
     engine::AudioClip soundTrailer_Clip;                 ///< the coupling and uncoupling sound
 
-    /// Spin angles and the centre of mass.
+    /// Spin angles, the centre of mass and the first gap between the points.
     void start() override;
     /// Wheel poses, then the coupling key.
     void update() override;
@@ -77,6 +81,9 @@ private:
     /// The distance between the coupling points, kept when a point is missing.
     void measure();
     void coupling_key();
+    bool key_acts(bool pressed);
+    /// The truck's coupling point less ours, world units; false (out untouched) when one is missing.
+    bool point_gap(engine::vec3& out) const;
     bool truck_running() const;
     void play_coupling_sound();
     void set_stand(engine::vec3 local_position);

@@ -1,6 +1,6 @@
 // The fuel station with the kit's truck: the menu opens in the station, the three purchases at,
 // below and above their price, the first three seconds, the out-of-fuel panel and the rewarded
-// refuel, and a truck that has driven through and away.
+// refuel, and a truck that has driven through and away, still watched.
 #include "game/progress/FuelStation.h"
 
 #include <gtest/gtest.h>
@@ -116,18 +116,35 @@ TEST(FuelStation, AnEmptyWatchedTankShowsTheOutOfFuelPanelAndTheRewardRefuels) {
     EXPECT_EQ(FuelStation::instance.get(), s.station);
 }
 
-TEST(FuelStation, AfterDrivingThroughAnEmptyTankShowsNoPanel) {
+// Left behind on the road, a truck that filled up once must still be offered the free refuel.
+TEST(FuelStation, AfterDrivingThroughAnEmptyTankStillShowsThePanelAndTheRewardRefuels) {
     Station s(-14, 0);
     s.seconds(3.1f);
     s.hold(KeyCode::W);
     for (int i = 0; i < 900 && s.truck->body->node().position().z < 20; ++i) s.step();
     s.release(KeyCode::W);
-    EXPECT_EQ(s.station->targetVehicle.get(), nullptr) << "it left the station";
+    EXPECT_FALSE(s.shown("UI/FuelMenu")) << "it left the station";
+    EXPECT_EQ(s.station->targetVehicle.get(), s.truck) << "and is still watched";
     s.truck->fuelTank = 0.02f;
     s.seconds(2);
+    EXPECT_TRUE(s.shown("UI/OutOfFuel"));
+    s.tap("UI/OutOfFuel/Refuel");
+    EXPECT_NEAR(s.truck->fuelTank, 50.0f, 0.01f);
+    EXPECT_TRUE(s.truck->engineRunning);
     EXPECT_FALSE(s.shown("UI/OutOfFuel"));
-    s.station->odulver();
-    EXPECT_NEAR(s.truck->fuelTank, 0.0f, 0.01f) << "the reward fuels nothing with no vehicle watched";
+}
+
+// The panel says the tank is empty; once fuel is bought it is not, and the panel goes.
+TEST(FuelStation, BuyingFuelPutsTheOutOfFuelPanelAway) {
+    Station s(0, 100);
+    s.seconds(3.1f);
+    s.truck->fuelTank = 0.02f;
+    s.seconds(2);
+    ASSERT_TRUE(s.shown("UI/OutOfFuel"));
+    s.tap("UI/FuelMenu/Buy25");
+    s.step();
+    EXPECT_NEAR(s.truck->fuelTank, 25.0f, 0.1f);
+    EXPECT_FALSE(s.shown("UI/OutOfFuel"));
 }
 
 } // namespace

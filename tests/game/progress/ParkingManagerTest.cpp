@@ -143,12 +143,15 @@ TEST(ParkingManager, TheFourthCollisionLosesTheLevel) {
     EXPECT_EQ(keys::TruckLevelNum.read(l.prefs()), 1);
 }
 
-TEST(ParkingManager, DeliveryFinishShowsThePanelOnlyAndTheCountdownGoesOn) {
+// A won level stays won: behind the finish panel the countdown stops, and neither its end nor a
+// fourth collision shows the fail panel or counts a failure.
+TEST(ParkingManager, DeliveryFinishShowsThePanelOnlyAndTheLevelCanNoLongerFail) {
     ParkingLevel l({.level = 0, .unlocked = 1, .coins = 100, .tweak = [](nlohmann::json& m) {
                         m["timeLimit"] = true;
                         m["minutes"] = 0;
                         m["seconds"] = 3;
                     }});
+    l.seconds(1.0f);
     l.manager().finishx(); // what a delivery zone calls
     l.h.step();
     EXPECT_TRUE(l.shown("UI/FinishPanel"));
@@ -157,8 +160,14 @@ TEST(ParkingManager, DeliveryFinishShowsThePanelOnlyAndTheCountdownGoesOn) {
     EXPECT_FALSE(l.prefs().has_key("Star0"));
     EXPECT_FALSE(l.prefs().has_key("TotalPassed"));
     EXPECT_EQ(keys::TruckLevelNum.read(l.prefs()), 1);
+    const std::string left = l.text("UI/LevelCountdown/Time");
     l.seconds(3.5f);
-    EXPECT_TRUE(l.shown("UI/FailPanel")) << "the countdown still runs out";
+    EXPECT_EQ(l.text("UI/LevelCountdown/Time"), left) << "the countdown stopped";
+    l.manager().TimeFailed(); // the kit's countdown running out
+    l.collide(4);
+    EXPECT_FALSE(l.shown("UI/FailPanel"));
+    EXPECT_FALSE(l.prefs().has_key("TotalFailed"));
+    EXPECT_TRUE(l.shown("UI/FinishPanel"));
 }
 
 } // namespace
