@@ -192,7 +192,12 @@ def shared(yard):
 
 
 def hud():
-    return {"name": HUD, "children": [
+    # The banner stays off while the level is played (it would cover the driving buttons) and shows
+    # over the finish and fail panels, whose buttons show the interstitial before the next level.
+    adverts = [{"type": "banner"}, {"type": "ReklamInterstitial"},
+               {"type": "BannerOnPanels", "bannerAd": "@%s:banner" % HUD,
+                "panels": ["@%s/FinishPanel" % HUD, "@%s/FailPanel" % HUD]}]
+    return {"name": HUD, "components": adverts, "children": [
         # A column right of the switchboard's row and left of the crane buttons, so both kinds of
         # level keep their own controls clear.
         {"prefab": "elapsed_time", "name": "ElapsedTime", "position": [885, 695, 0]},

@@ -59,6 +59,9 @@ def rig(level, start, yaw, leave=(), hint=None):
             o["overrides"].update({b: {"active": False} for b in TRUCK_BUTTONS})
             o["overrides"].update({b: {"position": p} for b, p in SWITCHBOARD.items()}, Backdrop=BACKDROP)
         if o["name"] == "UI":
+            # The carrier has no lift: its driving controls go without LIFT and LOWER.
+            driving = next(c for c in o["children"] if c["name"] == "DrivingControls")
+            driving.setdefault("overrides", {}).update(LiftUp={"active": False}, LiftDown={"active": False})
             step = next(c for c in o["children"] if c["name"] == "StepHint")
             step["position"] = STEP_HINT
             step["overrides"]["."]["components"].update(Image={"size": [780, 34]}, Text={"size": [760, 34]})

@@ -138,7 +138,8 @@ def canvas():
 def menu_object():
     return {"name": "Menu", "components": [
         {"type": "MainMenu", "Loading": "@UI/Loading"},
-        {"type": "MenuPanels", "panels": ["@UI/" + p for p in PANELS]},
+        {"type": "MenuPanels", "panels": ["@UI/" + p for p in PANELS], "levelSelect": "@UI/Levels/LevelSelect:LevelSelect",
+         "levelsPanel": "@UI/Levels"},
         {"type": "giris"},
         {"type": "ayarlar", "resetSoru": "@UI/SettingsPanel/ResetQuestion"},
         {"type": "kontrol", "bir": "sky/clear", "iki": "sky/sunset", "uc": "sky/overcast"},

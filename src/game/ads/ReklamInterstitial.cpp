@@ -34,6 +34,8 @@ engine::Routine ReklamInterstitial::ReklamiGoster() {
     reklamObjesi->show();
 }
 
+bool ReklamInterstitial::on_screen() const { return reklamObjesi && reklamObjesi->showing(); }
+
 void ReklamInterstitial::on_destroy() { drop_interstitial(); }
 
 void ReklamInterstitial::describe(engine::TypeBuilder<ReklamInterstitial>& t) {

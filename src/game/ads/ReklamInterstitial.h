@@ -17,6 +17,8 @@ public:
     void YeniReklamAl();
     /// When `goster`: logs "Çalıştı" and starts the ReklamiGoster routine by name.
     void ReklamAc(bool goster);
+    /// Whether the interstitial is on the screen now.
+    bool on_screen() const;
     /// The interstitial goes with its component (and its handler with it).
     void on_destroy() override;
 

@@ -94,6 +94,11 @@ void InfoPanelCrane::IconPanelCrane() {
     IconPanelPrane_Bool = !IconPanelPrane_Bool;
 }
 
+void InfoPanelCrane::ShowCraneWork(bool on) {
+    startCraneText_Bool = on;
+    StartCraneText();
+}
+
 void InfoPanelCrane::StartCraneText() {
     if (startCraneText_Bool) {
         set_text(textStartCrane, "D");

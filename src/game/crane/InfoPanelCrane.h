@@ -60,6 +60,9 @@ public:
     void IconPanelCrane();
     /// Writes the crane state letter "D" or "P", alternately.
     void StartCraneText();
+    /// Writes "D" while crane work is on, "P" while it is off, whatever the letter showed; the
+    /// next StartCraneText goes on from there.
+    void ShowCraneWork(bool on);
 
     static void describe(engine::TypeBuilder<InfoPanelCrane>& t);
 };

@@ -14,10 +14,13 @@ void ayarlar::low() { set_graphics_quality(scene(), engine::GraphicsSettings::kL
 void ayarlar::med() { set_graphics_quality(scene(), engine::GraphicsSettings::kMedium); }
 void ayarlar::high() { set_graphics_quality(scene(), engine::GraphicsSettings::kHigh); }
 
+// The menu loads again, so the first-run seeding puts the starting money and the first level back
+// and every list shows the fresh state.
 void ayarlar::resetgame() {
     prefs().delete_all();
     engine::Log::write("every saved entry deleted");
     resetkapat();
+    engine().load_scene(scene().name());
 }
 
 void ayarlar::Retry() { engine().load_scene(kits::driving::kEntryScene); }

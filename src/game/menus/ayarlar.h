@@ -15,7 +15,8 @@ public:
     void low();  ///< graphics quality 0
     void med();  ///< graphics quality 1
     void high(); ///< graphics quality 2
-    /// Deletes every entry of the preferences store at once (and closes the question).
+    /// Deletes every entry of the preferences store at once, closes the question and loads the
+    /// menu again.
     void resetgame();
     /// Loads the entry menu "giris".
     void Retry();

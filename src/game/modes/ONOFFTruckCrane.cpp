@@ -92,7 +92,7 @@ void ONOFFTruckCrane::crane_work_on() {
         car->minPitch = kCraneWorkIdlePitch;
     }
     if (auto* c = craneController.get()) c->onOffCrane_Bool = true;
-    if (auto* panel = InfoPanelCraneScript.get()) panel->StartCraneText();
+    if (auto* panel = InfoPanelCraneScript.get()) panel->ShowCraneWork(true);
     keyOnCrane_Bool = false;
 }
 
@@ -103,7 +103,7 @@ void ONOFFTruckCrane::crane_work_off() {
         car->minPitch = kDrivingIdlePitch;
     }
     if (auto* c = craneController.get()) c->onOffCrane_Bool = false;
-    if (auto* panel = InfoPanelCraneScript.get()) panel->StartCraneText();
+    if (auto* panel = InfoPanelCraneScript.get()) panel->ShowCraneWork(false);
     keyOnCrane_Bool = true;
 }
 

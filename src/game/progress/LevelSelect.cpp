@@ -24,6 +24,10 @@ void LevelSelect::start() {
     for (int i = 0; i < static_cast<int>(bestTime.size()); ++i) show_button(i);
 }
 
+bool LevelSelect::past_last_level() const {
+    return !Locks.empty() && keys::TruckLevelID.read(prefs()) >= static_cast<int>(Locks.size());
+}
+
 void LevelSelect::show_button(int level) {
     if (engine::Text* t = bestTime[level].get())
         t->text = clock_text(keys::TruckMinutes.at(level).read(prefs()), keys::TruckSeconds.at(level).read(prefs()));

@@ -41,6 +41,8 @@ public:
     void SelectLevel(int id);
     /// Stores the index last accepted as the level to play, without loading.
     void SelectLevelNow();
+    /// Whether the chosen level lies beyond the last button: Continue went past the last level.
+    bool past_last_level() const;
 
     static void describe(engine::TypeBuilder<LevelSelect>& t);
 

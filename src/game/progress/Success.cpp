@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Text.h"
+#include "game/progress/LevelLoader.h"
 #include "game/progress/ParkingManager.h"
 #include "game/progress/PrefKeys.h"
 #include "game/progress/T_Money.h"
@@ -35,7 +36,13 @@ void Success::Continue() {
     keys::TruckLevelID.add(prefs(), 1);
     keys::TruckLevelNum.add(prefs(), 1);
     T_Money::ChangeBalance(prefs(), T_Money::kBonus); // through T_Money::instance when the scene has one
-    reload_and_log();
+    if (past_last_level()) load_and_log(kMenuScene); // no next level to play: the menu opens its level list
+    else reload_and_log();
+}
+
+bool Success::past_last_level() const {
+    const LevelLoader* loader = scene().find_component<LevelLoader>();
+    return loader && keys::TruckLevelID.read(prefs()) >= static_cast<int>(loader->Levels.size());
 }
 
 // Ten back from below the eleventh level is the first level, and the first level stays unlocked.
@@ -45,8 +52,10 @@ void Success::Continueson() {
     reload_and_log();
 }
 
-void Success::reload_and_log() {
-    engine().load_scene(scene().name());
+void Success::reload_and_log() { load_and_log(scene().name()); }
+
+void Success::load_and_log(const std::string& scene_name) {
+    engine().load_scene(scene_name);
     engine::Log::write("levelsuan" + std::to_string(keys::TruckLevelNum.read(prefs())));
 }
 

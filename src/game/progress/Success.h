@@ -27,7 +27,8 @@ public:
 
     /// Shows the level's help overlay when hidden, hides it when shown.
     void ActiveHelper();
-    /// Next level: "TruckLevelID" and "TruckLevelNum" + 1, the completion bonus, reload.
+    /// Next level: "TruckLevelID" and "TruckLevelNum" + 1, the completion bonus, reload; after
+    /// the last level the menu instead.
     void Continue();
     /// Ten levels back (never below the first), reload; no bonus.
     void Continueson();
@@ -47,6 +48,8 @@ public:
 private:
     engine::Routine find_manager();
     void reload_and_log();
+    void load_and_log(const std::string& scene_name);
+    bool past_last_level() const;
     void set_quality(int level);
 };
 

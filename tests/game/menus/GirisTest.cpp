@@ -108,7 +108,7 @@ TEST(giris, FirstStartSeedsAndStatisticsShowTheCounters) {
         EXPECT_EQ(r.text(std::string("UI/StatisticsPanel/Page/") + c.row + "/Value"), c.value) << c.row;
 }
 
-TEST(ayarlar, ResetAsksFirstAndKeepingDeletesNothing) {
+TEST(ayarlar, ResetAsksFirstKeepingDeletesNothingAndDeletingStartsTheMenuAfresh) {
     menu_rig::Rig r;
     ASSERT_TRUE(r.open("giris")) << r.h.load_error();
     r.prefs().set_int("Coins", 4200);
@@ -125,7 +125,11 @@ TEST(ayarlar, ResetAsksFirstAndKeepingDeletesNothing) {
     ASSERT_TRUE(r.tap("UI/SettingsPanel/ResetQuestion/Yes"));
     EXPECT_TRUE(r.prefs().entries().empty());
     EXPECT_FALSE(r.on_screen("UI/SettingsPanel/ResetQuestion"));
-    EXPECT_EQ(r.h.engine().pending_load(), "") << "the scene is not reloaded";
+    r.h.step(2);
+    EXPECT_EQ(r.h.scene().name(), "giris") << "the menu loads again";
+    EXPECT_EQ(r.prefs().get_int("Coins"), 1000) << "and seeds the fresh store";
+    EXPECT_EQ(r.prefs().get_int("TruckLevelNum"), 1);
+    EXPECT_EQ(r.prefs().get_string("profilename"), "");
 }
 
 TEST(ayarlar, RetryLandsInTheEntryMenuFromAnyScene) {

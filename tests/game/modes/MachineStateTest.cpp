@@ -129,6 +129,23 @@ TEST(MachineState, EveryTransitionOfTheTable) {
     }
 }
 
+// The panel's letter says whether crane work is on, also when the CRANE ON button switches it on
+// again from "Carrier blocked", where the letter was left at "D" by the work before.
+TEST(MachineState, TheLetterReadsDDuringCraneWorkAndPOtherwise) {
+    struct Case { Path path; const char* letter; } cases[] = {
+        {kToCraneWorking, "D"},
+        {{Act::StartCrane, Act::CraneKey, Act::CraneKey}, "P"},
+        {{Act::StartCrane, Act::CraneKey, Act::StartCrane, Act::StartCrane, Act::Vincaktif}, "D"},
+        {{Act::StartCrane, Act::CraneKey, Act::StartCrane, Act::StartCrane, Act::CraneKey}, "P"},
+        {{Act::StartCrane, Act::Vinckapali}, "P"},
+    };
+    for (const Case& c : cases) {
+        SwitchboardRig r;
+        for (Act a : c.path) perform(r, a);
+        EXPECT_EQ(r.stateLetter->text, c.letter) << "after " << c.path.size() << " steps ending in " << act_name(c.path.back());
+    }
+}
+
 TEST(MachineState, TheEnginesNeverRunTogether) {
     SwitchboardRig r;
     r.board->StartTruck();

@@ -3,6 +3,7 @@
 #include "ParkingLevel.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderSettings.h"
+#include "game/progress/Success.h"
 
 namespace progress_test {
 namespace {
@@ -41,6 +42,23 @@ TEST(Success, ContinueAndBackTenMoveTheLevelAndTheUnlockedCount) {
         EXPECT_TRUE(logged("levelsuan" + std::to_string(c.nextUnlocked)));
         EXPECT_TRUE(l.reloads());
     }
+}
+
+// Past the last level there is none to continue to: the menu opens on its level list.
+TEST(Success, ContinueAfterTheLastLevelOpensTheMenusLevelList) {
+    ProgressRig r;
+    ASSERT_TRUE(r.h.load("oyun")) << r.h.load_error(); // seeds a fresh store first
+    keys::TruckLevelID.write(r.prefs(), 14);
+    keys::TruckLevelNum.write(r.prefs(), 15);
+    ASSERT_TRUE(r.h.load("oyun")) << r.h.load_error();
+    r.h.step(2);
+    r.get<game::progress::ParkingManager>("Level15/Manager").finishx();
+    r.h.step(2);
+    r.get<game::progress::Success>("HUD/FinishPanel").Continue();
+    r.h.step(2);
+    EXPECT_EQ(r.scene().name(), "giris");
+    EXPECT_TRUE(r.object("UI/Levels").active()) << "the level list, not level 15 again";
+    EXPECT_EQ(keys::TruckLevelNum.read(r.prefs()), 16);
 }
 
 TEST(Success, ParkingRewardThenContinueLeavesFiveHundredAndThreeMore) {
