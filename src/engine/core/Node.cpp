@@ -1,6 +1,7 @@
 #include "engine/core/Node.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/SceneObject.h"
@@ -55,6 +56,7 @@ bool Node::is_descendant_of(const Node& other) const {
 void Node::moved() {
     if (stale_) return;
     stale_ = position_stale_ = matrix_stale_ = true;
+    point_kept_ = false;
     ++pose_version_;
     for (Node* c : children_) c->moved();
 }
@@ -70,7 +72,7 @@ void Node::refresh() const {
 vec3 Node::position() const {
     refresh();
     if (std::exchange(position_stale_, false))
-        world_position_ = parent_ ? parent_->transform_point(local_position_) : local_position_;
+        world_position_ = parent_ ? parent_->chain_point(local_position_) : local_position_;
     return world_position_;
 }
 
@@ -111,8 +113,18 @@ mat4 Node::world_matrix() const {
 }
 
 vec3 Node::transform_point(vec3 local) const {
+    refresh(); // a fresh node: the next move clears what is kept
+    // Bit for bit, so that -0 and +0 each get their own answer.
+    if (point_kept_ && std::memcmp(&local, &kept_local_, sizeof local) == 0) return kept_point_;
+    kept_local_ = local;
+    kept_point_ = chain_point(local);
+    point_kept_ = true;
+    return kept_point_;
+}
+
+vec3 Node::chain_point(vec3 local) const {
     vec3 p = local_rotation_ * (local * local_scale_) + local_position_;
-    return parent_ ? parent_->transform_point(p) : p;
+    return parent_ ? parent_->chain_point(p) : p;
 }
 
 vec3 Node::inverse_transform_point(vec3 world) const {

@@ -59,6 +59,8 @@ public:
     vec3 right() const { return rotation() * kRight; }
 
     mat4 world_matrix() const;
+    /// World position of a point given in this node's frame. The last point asked for is kept
+    /// with its answer until the node moves (colliders and wheels ask for their centre often).
     vec3 transform_point(vec3 local) const;
     vec3 inverse_transform_point(vec3 world) const;
     vec3 transform_direction(vec3 local) const { return rotation() * local; }
@@ -84,6 +86,8 @@ private:
     void moved();
     /// Works out the stale world rotation and scale, ancestors first.
     void refresh() const;
+    /// `local` taken up the chain to the world, one parent at a time.
+    vec3 chain_point(vec3 local) const;
 
     SceneObject* owner_;
     Node* parent_ = nullptr;
@@ -100,6 +104,10 @@ private:
     mutable bool stale_ = true; // rotation and scale; position and matrix have flags of their own
     mutable bool position_stale_ = true;
     mutable bool matrix_stale_ = true;
+    // The last transform_point: valid only while the node is not stale.
+    mutable vec3 kept_local_{0.0f};
+    mutable vec3 kept_point_{0.0f};
+    mutable bool point_kept_ = false;
     std::uint64_t pose_version_ = 0;
     static inline std::uint64_t hierarchy_version_ = 0;
 };

@@ -45,7 +45,7 @@ public:
     template <class T> std::vector<T*> find_components() const;
     /// The same components as find_components(), as a range that allocates nothing (per-frame use).
     template <class T> class ComponentRange;
-    template <class T> ComponentRange<T> components_of() const { return ComponentRange<T>(of_type<T>()); }
+    template <class T> ComponentRange<T> components_of() const { return ComponentRange<T>(of_type<T>(), !clearing_); }
 
     /// Delivers a message to every component of the root object of `from`; false when none took it.
     /// Objects that only group others (no components, such as a level's root in a scene of
@@ -135,14 +135,17 @@ template <class T> std::vector<T*> Scene::find_components() const {
 }
 
 /// Walks the scene's components in creation order, yielding active ones of type T. It reads the
-/// list by index, so components added while it runs are simply visited too.
+/// list by index, so components added while it runs are simply visited too. A list of T's alone
+/// (`typed`) is read without a type test; a closing scene's list of every component is tested.
 template <class T> class Scene::ComponentRange {
 public:
-    explicit ComponentRange(const std::vector<Component*>& list) : list_(&list) {}
+    ComponentRange(const std::vector<Component*>& list, bool typed) : list_(&list), typed_(typed) {}
     class iterator {
     public:
-        iterator(const std::vector<Component*>* list, std::size_t i) : list_(list), i_(i) { settle(); }
-        T* operator*() const { return dynamic_cast<T*>((*list_)[i_]); }
+        iterator(const std::vector<Component*>* list, bool typed, std::size_t i) : list_(list), typed_(typed), i_(i) {
+            settle();
+        }
+        T* operator*() const { return static_cast<T*>((*list_)[i_]); }
         iterator& operator++() { ++i_; settle(); return *this; }
         bool operator!=(const iterator&) const { return i_ < list_->size(); }
 
@@ -150,15 +153,19 @@ public:
         void settle() {
             while (i_ < list_->size() && !fits((*list_)[i_])) ++i_;
         }
-        static bool fits(Component* c) { return c && dynamic_cast<T*>(c) && !c->pending_destroy() && c->object().active(); }
+        bool fits(Component* c) const {
+            return c && (typed_ || dynamic_cast<T*>(c)) && !c->pending_destroy() && c->object().active();
+        }
         const std::vector<Component*>* list_;
+        bool typed_;
         std::size_t i_;
     };
-    iterator begin() const { return iterator(list_, 0); }
-    iterator end() const { return iterator(list_, list_->size()); }
+    iterator begin() const { return iterator(list_, typed_, 0); }
+    iterator end() const { return iterator(list_, typed_, list_->size()); }
 
 private:
     const std::vector<Component*>* list_;
+    bool typed_;
 };
 
 template <class S> S* Scene::service() const {

@@ -1,6 +1,6 @@
-// World poses are kept between queries: after any change of a local pose or a parent, every
-// node of the tree reads back exactly (to the bit) what a fresh walk up the tree gives, and a
-// node's pose version moves when it or an ancestor moved and only then.
+// World poses (and the last point taken to the world) are kept between queries: after any change
+// of a local pose or a parent, every node of the tree reads back exactly (to the bit) what a fresh
+// walk up the tree gives, and a node's pose version moves when it or an ancestor moved and only then.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -29,6 +29,8 @@ mat4 walk_matrix(const Node& n) {
     return n.parent() ? walk_matrix(*n.parent()) * local : local;
 }
 
+constexpr vec3 kPoint{0.4f, -0.2f, 1.3f}; // a point in a node's own frame
+
 struct Tree {
     Engine engine;
     Scene scene{engine, "nodes"};
@@ -50,7 +52,8 @@ struct Tree {
         other.set_local_position({-4, 0, 0});
     }
     void read_all() const {
-        for (const Node* n : all) (void)n->position(), (void)n->rotation(), (void)n->world_matrix();
+        for (const Node* n : all)
+            (void)n->position(), (void)n->rotation(), (void)n->world_matrix(), (void)n->transform_point(kPoint);
     }
 };
 
@@ -76,6 +79,7 @@ TEST(Node, CachedWorldPosesEqualAFreshWalkAfterEveryChange) {
             EXPECT_EQ(n->rotation(), walk_rotation(*n)) << what << ": " << n->object().name();
             EXPECT_EQ(n->lossy_scale(), walk_scale(*n)) << what << ": " << n->object().name();
             EXPECT_EQ(n->world_matrix(), walk_matrix(*n)) << what << ": " << n->object().name();
+            EXPECT_EQ(n->transform_point(kPoint), walk_point(*n, kPoint)) << what << ": " << n->object().name();
         }
     }
 }
