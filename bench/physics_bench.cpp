@@ -120,6 +120,8 @@ struct RawWorld {
         // The solver set up as the engine sets it, so the ratio shows the engine's own cost.
         world.getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
         world.getSolverInfo().m_numIterations = engine::PhysicsWorld::kSolverPasses;
+        world.getSolverInfo().m_leastSquaresResidualThreshold = engine::PhysicsWorld::kSolverSettled;
+        world.setForceUpdateAllAabbs(false);
         add_body(ground_shape, 0.0f, {0, -0.5f, 0});
         for (vec3 p : box_spots()) add_body(box_shape, kBoxMass, p);
         raycaster = std::make_unique<btDefaultVehicleRaycaster>(&world);

@@ -29,7 +29,7 @@ void Node::set_parent(Node* parent, bool keep_world) {
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
     ++hierarchy_version_;
-    moved();
+    moved_here();
     if (keep_world) set_pose(wp, wr);
 }
 
@@ -78,7 +78,7 @@ vec3 Node::position() const {
 
 void Node::set_position(vec3 world) {
     local_position_ = parent_ ? parent_->inverse_transform_point(world) : world;
-    moved();
+    moved_here();
 }
 
 quat Node::rotation() const {
@@ -89,7 +89,7 @@ quat Node::rotation() const {
 void Node::set_rotation(quat world) {
     quat q = parent_ ? glm::inverse(parent_->rotation()) * world : world;
     local_rotation_ = glm::normalize(q);
-    moved();
+    moved_here();
 }
 
 void Node::set_pose(vec3 world_position, quat world_rotation) {
@@ -152,12 +152,12 @@ void Node::detach_all() {
     ++hierarchy_version_;
     for (Node* c : children_) {
         c->parent_ = nullptr;
-        c->moved();
+        c->moved_here();
     }
     children_.clear();
     if (parent_) remove_child(parent_->children_, this);
     parent_ = nullptr;
-    moved();
+    moved_here();
 }
 
 } // namespace engine

@@ -34,14 +34,14 @@ public:
 
     // Local pose (relative to the parent)
     vec3 local_position() const { return local_position_; }
-    void set_local_position(vec3 p) { local_position_ = p; moved(); }
+    void set_local_position(vec3 p) { local_position_ = p; moved_here(); }
     quat local_rotation() const { return local_rotation_; }
-    void set_local_rotation(quat q) { local_rotation_ = glm::normalize(q); moved(); }
+    void set_local_rotation(quat q) { local_rotation_ = glm::normalize(q); moved_here(); }
     /// Local Euler angles in degrees, each in [0, 360).
     vec3 local_euler() const { return to_euler(local_rotation_); }
-    void set_local_euler(vec3 degrees) { local_rotation_ = euler(degrees); moved(); }
+    void set_local_euler(vec3 degrees) { local_rotation_ = euler(degrees); moved_here(); }
     vec3 local_scale() const { return local_scale_; }
-    void set_local_scale(vec3 s) { local_scale_ = s; moved(); }
+    void set_local_scale(vec3 s) { local_scale_ = s; moved_here(); }
 
     // World pose
     vec3 position() const;
@@ -74,6 +74,9 @@ public:
     /// Changes each time the world pose (or scale) of this node may have changed: equal numbers
     /// mean an unchanged world pose, so what copies it (a static collider) can skip the copy.
     std::uint64_t pose_version() const { return pose_version_; }
+    /// Changes each time this node's own local pose, scale or parent changes (not when an ancestor
+    /// moves): equal sums along a chain of nodes mean an unchanged pose of its end in its start.
+    std::uint64_t local_version() const { return local_version_; }
     /// Changes whenever any node changes parent: equal numbers mean every node's ancestors are
     /// as they were, so what was found by a walk up the tree (a collider's body) still holds.
     static std::uint64_t hierarchy_version() { return hierarchy_version_; }
@@ -84,6 +87,11 @@ public:
 private:
     /// The local pose or the parent changed: this node's and its descendants' world poses are stale.
     void moved();
+    /// This node's own local pose or parent changed.
+    void moved_here() {
+        ++local_version_;
+        moved();
+    }
     /// Works out the stale world rotation and scale, ancestors first.
     void refresh() const;
     /// `local` taken up the chain to the world, one parent at a time.
@@ -109,6 +117,7 @@ private:
     mutable vec3 kept_point_{0.0f};
     mutable bool point_kept_ = false;
     std::uint64_t pose_version_ = 0;
+    std::uint64_t local_version_ = 0;
     static inline std::uint64_t hierarchy_version_ = 0;
 };
 

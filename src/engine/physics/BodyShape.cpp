@@ -32,6 +32,12 @@ Pose BodyShape::relative_pose(const Collider& c, const Node& node, vec3 com) {
     return {inv * (world.position - origin), glm::normalize(inv * world.rotation)};
 }
 
+std::uint64_t BodyShape::chain_stamp(const Collider& c, const Node& node) {
+    std::uint64_t stamp = 0;
+    for (const Node* n = &c.node(); n && n != &node; n = n->parent()) stamp += n->local_version();
+    return stamp;
+}
+
 vec3 BodyShape::auto_center(const Colliders& colliders, const Node& node) {
     quat inv = glm::inverse(node.rotation());
     vec3 sum{0.0f};
@@ -69,12 +75,17 @@ BodyShape::Result BodyShape::build(const Colliders& colliders, const Node& node,
     r.center_of_mass = explicit_com ? *explicit_com : auto_center(colliders, node);
     r.inertia_per_kg = inertia_per_kg(colliders, node, r.center_of_mass);
     child_poses_.clear();
+    child_stamps_.clear();
+    stamped_ = {Node::hierarchy_version(), r.center_of_mass};
     compound_.reset();
     if (colliders.empty()) {
         r.shape = empty_.get();
         return r;
     }
-    for (const Collider* c : colliders) child_poses_.push_back(relative_pose(*c, node, r.center_of_mass));
+    for (const Collider* c : colliders) {
+        child_poses_.push_back(relative_pose(*c, node, r.center_of_mass));
+        child_stamps_.push_back(chain_stamp(*c, node));
+    }
     if (colliders.size() == 1 && is_identity(child_poses_[0])) {
         r.shape = colliders[0]->shape();
         return r;
@@ -87,9 +98,17 @@ BodyShape::Result BodyShape::build(const Colliders& colliders, const Node& node,
 
 bool BodyShape::follow_children(const Colliders& colliders, const Node& node, vec3 com) {
     if (!compound_) return false;
+    // With the same parents and centre, a child whose chain up to the body did not move keeps the
+    // pose it has: worked out anew from world poses, it would differ by rounding alone.
+    const Stamped now{Node::hierarchy_version(), com};
+    const bool same_tree = now == stamped_;
+    stamped_ = now;
     bool changed = false, moved = false;
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         if (&colliders[i]->node() == &node) continue; // fixed to the body frame
+        const std::uint64_t stamp = chain_stamp(*colliders[i], node);
+        if (same_tree && stamp == child_stamps_[i]) continue;
+        child_stamps_[i] = stamp;
         Pose p = relative_pose(*colliders[i], node, com);
         if (p == child_poses_[i]) continue;
         moved = moved || !nearly(p, child_poses_[i], kSlack);

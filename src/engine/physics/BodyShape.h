@@ -3,6 +3,7 @@
 // attached to it. A single collider sitting at the centre of mass is used as it is; anything
 // else becomes a compound. The body frame is the node's rotation with its origin at the centre
 // of mass; the centre of mass is given in the node's rotated, unscaled frame.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -42,12 +43,22 @@ public:
 
 private:
     static Pose relative_pose(const Collider& c, const Node& node, vec3 com);
+    /// Changes when a node from the collider's up to the body's (not included) moves locally
+    /// (a sum of local versions: it holds only while every node keeps its parent).
+    static std::uint64_t chain_stamp(const Collider& c, const Node& node);
     static vec3 auto_center(const Colliders& colliders, const Node& node);
     static vec3 inertia_per_kg(const Colliders& colliders, const Node& node, vec3 com);
 
     std::unique_ptr<btCompoundShape> compound_;
     std::unique_ptr<btCompoundShape> empty_;  // a body without solid colliders
     std::vector<Pose, free_blocks::Allocator<Pose>> child_poses_; // kept blocks: a body built in play takes no heap
+    std::vector<std::uint64_t, free_blocks::Allocator<std::uint64_t>> child_stamps_;
+    struct Stamped {
+        std::uint64_t hierarchy = 0;
+        vec3 com{0.0f};
+        bool operator==(const Stamped&) const = default;
+    };
+    Stamped stamped_; // what child_stamps_ were taken under
 };
 
 } // namespace engine

@@ -111,6 +111,8 @@ void Collider::move_own_object(PhysicsWorld& world) {
     if (p == pose_) return;
     pose_ = p;
     object_->setWorldTransform(p.to_bt());
+    // Scenery sleeps, and the step works out the bounds of awake objects only.
+    if (!object_->isActive()) world.bullet().updateSingleAabb(object_.get());
     if (!is_scenery()) return;
     world.scenery_changed();
     world.wake_touching(*object_);

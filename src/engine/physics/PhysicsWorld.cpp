@@ -78,9 +78,13 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(&scene), bt_(std::make_unique<
     // A heavy body standing on a few box feet (the crane carrier on its outrigger pads) needs
     // friction across each contact as well as along its slip, and more passes than Bullet's ten,
     // to come to rest; with less it rocks on its feet and wanders off by centimetres a second.
+    // Most steps settle sooner: the solver stops once a pass changes next to nothing.
     btContactSolverInfo& solver = bt_->world.getSolverInfo();
     solver.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
     solver.m_numIterations = kSolverPasses;
+    solver.m_leastSquaresResidualThreshold = kSolverSettled;
+    // Bounds are worked out again for awake objects only; what moves asleep (scenery) does it itself.
+    bt_->world.setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -186,11 +190,18 @@ void PhysicsWorld::make_room() {
 }
 
 void PhysicsWorld::write_back() {
-    // Parents first, so a body below another body lands where it belongs.
+    if (ordered_bodies_ != bodies_version_ || ordered_hierarchy_ != Node::hierarchy_version()) order_writes();
+    for (auto& [depth, i] : write_order_) bodies_[i]->write_back();
+}
+
+void PhysicsWorld::order_writes() {
+    // Parents first, so a body below another body lands where it belongs; the order holds while
+    // the same bodies take part under the same parents.
     write_order_.clear();
     for (std::size_t i = 0; i < bodies_.size(); ++i) write_order_.emplace_back(depth_of(bodies_[i]->node()), i);
     if (!std::is_sorted(write_order_.begin(), write_order_.end())) std::sort(write_order_.begin(), write_order_.end());
-    for (auto& [depth, i] : write_order_) bodies_[i]->write_back();
+    ordered_bodies_ = bodies_version_;
+    ordered_hierarchy_ = Node::hierarchy_version();
 }
 
 bool PhysicsWorld::raycast(vec3 origin, vec3 direction, float max_distance, RaycastHit& hit, const RigidBody* ignore) {

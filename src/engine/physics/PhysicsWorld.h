@@ -40,7 +40,10 @@ public:
     /// A kinematic body that jumps further in one step is placed there, not moved (m).
     static constexpr float kTeleportDistance = 1.0f;
     static constexpr float kMaxRayLength = 1.0e5f;       ///< longer ray casts are cut (m)
-    static constexpr int kSolverPasses = 30;             ///< constraint solver iterations per step
+    static constexpr int kSolverPasses = 30;             ///< constraint solver iterations per step, at most
+    /// The solver stops before kSolverPasses once a pass changes the velocities along its rows by
+    /// less than this, summed as squares ((m/s)²): the rows have settled.
+    static constexpr float kSolverSettled = 1e-6f;
 
     explicit PhysicsWorld(Scene& scene);
     ~PhysicsWorld() override;
@@ -100,6 +103,7 @@ private:
     void make_room();
     void purge_destroyed();
     void write_back();
+    void order_writes();
     /// The ray through the scenery's grid and past every body; false when the grid cannot serve
     /// it (a long ray, scenery that keeps moving), and then nothing was tested.
     bool cast_by_grid(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& result);
@@ -113,6 +117,7 @@ private:
     std::vector<ConstantForce*> forces_;
     std::vector<WheelCollider*> wheels_;
     std::vector<std::pair<int, std::size_t>> write_order_; // (node depth, body index)
+    std::uint64_t ordered_bodies_ = 0, ordered_hierarchy_ = 0; // what write_order_ was made for
     ContactEvents events_;
     std::uint32_t next_serial_ = 0;
     std::uint64_t bodies_version_ = 1;
