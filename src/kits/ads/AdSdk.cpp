@@ -23,9 +23,10 @@ void AdSdk::advance(float seconds) {
     std::erase_if(banners_, [](const auto& w) { return w.expired(); });
     std::erase_if(interstitials_, [](const auto& w) { return w.expired(); });
     for (auto& w : banners_) w.lock()->advance(seconds);
-    // Copies: a closed handler run by a load may create the next interstitial.
-    for (auto w : std::vector(interstitials_))
-        if (auto i = w.lock()) i->advance(seconds);
+    // By index over those there were: a closed handler run by a load may create the next
+    // interstitial, which grows the list (and would move it under an iterator).
+    for (std::size_t k = 0, n = interstitials_.size(); k < n; ++k)
+        if (auto i = interstitials_[k].lock()) i->advance(seconds);
     rewarded_.advance(seconds);
 }
 
