@@ -7,6 +7,7 @@
 #include "game/vehicles/CarControllerCrane.h"
 #include "game/vehicles/CarControllerTruck.h"
 #include "game/vehicles/UISpeedTractor.h"
+#include "kits/vehicle/DrivingPresets.h"
 
 namespace game::vehicles {
 namespace {
@@ -201,6 +202,13 @@ template <class Self> void CarController<Self>::describe_horn(engine::TypeBuilde
     t.required("SoundSus", &CarController::SoundSus);
     t.field("horn", &CarController::horn);
     t.field("keyHorn_Bool", &CarController::keyHorn_Bool);
+}
+
+template <class Self> void CarController<Self>::SetPreset(int index) {
+    const kits::vehicle::DrivingPreset& p = *kits::vehicle::driving_preset(kits::vehicle::known_driving_preset(index));
+    if (sceneSteer < 0.0f) sceneSteer = maxSteer;
+    presetGrip.apply(p, WColForward, WColBack);
+    maxSteer = sceneSteer * p.steering;
 }
 
 template class CarController<CarControllerTruck>;

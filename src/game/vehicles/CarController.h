@@ -18,7 +18,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
-#include "game/vehicles/PresetGrip.h"
+#include "kits/vehicle/PresetGrip.h"
 #include "engine/scene/Registry.h"
 #include "game/keys/KeyController.h"
 #include "game/vehicles/WheelRecordCodec.h"
@@ -79,7 +79,7 @@ public:
     /// Pulls the engine pitch towards maxPitch under throttle, towards minPitch otherwise.
     void SoundCar();
     /// The vehicle kit's driving-behaviour preset `index` on the scene's grip and steer angle.
-    void SetPreset(int index) { presetGrip.apply(index, WColForward, WColBack, maxSteer); }
+    void SetPreset(int index);
 
 protected:
     /// No drive torque and the coasting brake on every axle: nobody drives.
@@ -117,7 +117,8 @@ private:
 
     float startPitch = 1.0f; ///< engine pitch set at start, playback-rate factor
     float starSCar = 0.0f;   ///< throttle input of the last CarMove, in [-1, 1]
-    PresetGrip presetGrip;   ///< the scene's grip and steering, scaled by a preset
+    kits::vehicle::PresetGrip presetGrip; ///< the scene's grip, scaled by a preset
+    float sceneSteer = -1.0f;             ///< the scene's maxSteer, degrees; < 0 until a preset is set
 };
 
 class CarControllerTruck;

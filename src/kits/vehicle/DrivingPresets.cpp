@@ -1,7 +1,9 @@
 #include "kits/vehicle/DrivingPresets.h"
 
 #include <array>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "kits/vehicle/VehicleController.h"
 
@@ -21,6 +23,12 @@ std::size_t driving_preset_count() { return kPresets.size(); }
 const DrivingPreset* driving_preset(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= kPresets.size()) return nullptr;
     return &kPresets[static_cast<std::size_t>(index)];
+}
+
+int known_driving_preset(int index) {
+    if (driving_preset(index)) return index;
+    engine::Log::write("driving preset " + std::to_string(index) + " does not exist; using 0 (road)");
+    return 0;
 }
 
 void select_driving_preset(engine::Scene& scene, int index) {

@@ -25,6 +25,8 @@ struct DrivingPreset {
 std::size_t driving_preset_count();
 /// Preset `index`; nullptr when there is no such preset.
 const DrivingPreset* driving_preset(int index);
+/// `index` when there is such a preset, otherwise 0 (road), with a log line.
+int known_driving_preset(int index);
 /// Applies preset `index` to every vehicle in `scene` (an unknown index selects 0, with a log line).
 void select_driving_preset(engine::Scene& scene, int index);
 

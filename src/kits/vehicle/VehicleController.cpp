@@ -116,36 +116,8 @@ float VehicleController::forward_speed() const {
 }
 
 void VehicleController::SetPreset(int index) {
-    if (!driving_preset(index)) {
-        engine::Log::write("driving preset " + std::to_string(index) + " does not exist; using 0 (road)");
-        index = 0;
-    }
-    drivingPreset = index;
-    if (grips.empty()) capture_grip();
-    apply_grip();
-}
-
-void VehicleController::capture_grip() {
-    for (const auto* list : {&frontWheels, &rearWheels})
-        for (auto& w : *list)
-            if (auto* c = w.get()) grips.push_back({c->forward_friction, c->sideways_friction});
-            else grips.push_back({});
-}
-
-void VehicleController::apply_grip() {
-    const DrivingPreset& p = *driving_preset(drivingPreset);
-    std::size_t i = 0;
-    auto scale = [&](std::vector<engine::Weak<engine::WheelCollider>>& list, float sideways) {
-        for (auto& w : list) {
-            const WheelGrip& g = grips[i++];
-            if (auto* c = w.get()) {
-                c->forward_friction.stiffness = g.forward.stiffness * p.traction;
-                c->sideways_friction.stiffness = g.sideways.stiffness * sideways;
-            }
-        }
-    };
-    scale(frontWheels, p.frontGrip);
-    scale(rearWheels, p.rearGrip);
+    drivingPreset = known_driving_preset(index);
+    grip.apply(*driving_preset(drivingPreset), frontWheels, rearWheels);
 }
 
 VehicleController* VehicleController::on_or_above(const engine::SceneObject& object) {

@@ -16,6 +16,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/Registry.h"
+#include "kits/vehicle/PresetGrip.h"
 
 namespace engine {
 class AudioSource;
@@ -89,18 +90,12 @@ public:
     static void describe(engine::TypeBuilder<VehicleController>& t);
 
 private:
-    struct WheelGrip {
-        engine::WheelFrictionCurve forward;  ///< as the scene set it
-        engine::WheelFrictionCurve sideways; ///< as the scene set it
-    };
     // Driving (VehicleController.cpp)
     void drive(float throttle, float steer);
     void steer_towards(float steer);
     void set_rear(float motor, float brake);
     void set_front_brake(float brake);
     void pose_meshes();
-    void capture_grip();
-    void apply_grip();
     // Engine and fuel (VehicleEngine.cpp)
     void burn_fuel();
     /// Starts or stops the engine loop on engineSound.
@@ -112,7 +107,7 @@ private:
     static void describe_engine(engine::TypeBuilder<VehicleController>& t);
 
     std::vector<engine::quat> meshTurns;   ///< each mesh's rotation relative to its wheel, taken at start
-    std::vector<WheelGrip> grips;          ///< the scene's tyre grip, front wheels first
+    PresetGrip grip;                       ///< the scene's tyre grip, scaled by the preset
     float steerAngle = 0.0f;               ///< current steer angle, degrees
     float throttleInput = 0.0f;            ///< "Vertical" in the last physics step, [-1, 1]
     float serviceBrake = 0.0f;             ///< service_brake() of the last physics step
