@@ -200,6 +200,7 @@ bool run_frame(WindowRun& run, EventPump& events, int& frame) {
     if (last && !run.options.screenshot.empty()) run.screenshot(run.options.screenshot);
     if (events.take_screenshot_request()) run.screenshot(next_screenshot_file(run.options.data_dir));
     run.window.swap();
+    if (frame == 1) Log::write(kFirstFrameShown);
     return !last && !run.engine.quit_requested();
 }
 
