@@ -83,6 +83,10 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(&scene), bt_(std::make_unique<
     solver.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
     solver.m_numIterations = kSolverPasses;
     solver.m_leastSquaresResidualThreshold = kSolverSettled;
+    // Islands go to the solver in small batches rather than Bullet's batches of 128 rows, so one
+    // that has settled (a carrier standing on its pads) stops while another (a load swinging on
+    // its rope, a trailer finding its feet) still takes every pass.
+    solver.m_minimumSolverBatchSize = kSolverBatch;
     // Bounds are worked out again for awake objects only; what moves asleep (scenery) does it itself.
     bt_->world.setForceUpdateAllAabbs(false);
 }

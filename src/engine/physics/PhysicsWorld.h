@@ -44,6 +44,9 @@ public:
     /// The solver stops before kSolverPasses once a pass changes the velocities along its rows by
     /// less than this, summed as squares ((m/s)²): the rows have settled.
     static constexpr float kSolverSettled = 1e-6f;
+    /// Islands are solved together until they hold this many contact manifolds and joints; each
+    /// batch stops on its own once settled.
+    static constexpr int kSolverBatch = 4;
 
     explicit PhysicsWorld(Scene& scene);
     ~PhysicsWorld() override;
