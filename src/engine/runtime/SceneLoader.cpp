@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/ComponentFields.h"
+#include "engine/scene/JsonFiles.h"
 #include "engine/scene/JsonText.h"
 #include "engine/scene/ObjectReader.h"
 #include "engine/scene/SceneSettings.h"
@@ -68,9 +69,9 @@ std::string name_in(const json& doc, const std::string& fallback) {
 std::unique_ptr<Scene> load_file(Engine& engine, const ContentDir& content, const std::filesystem::path& file,
                                  const std::string& name, std::string& error) {
     return guarded(file.string(), error, [&]() -> std::unique_ptr<Scene> {
-        json doc;
-        if (!read_json_file(file, doc, error)) return error = file.string() + ": " + error, nullptr;
-        return build(engine, content, doc, file.string(), name.empty() ? name_in(doc, file.stem().string()) : name, error);
+        auto doc = JsonFiles::read(file, error);
+        if (!doc) return error = file.string() + ": " + error, nullptr;
+        return build(engine, content, *doc, file.string(), name.empty() ? name_in(*doc, file.stem().string()) : name, error);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/PrefabLibrary.h"
 
+#include "engine/scene/JsonFiles.h"
 #include "engine/scene/JsonText.h"
 
 namespace engine {
@@ -8,8 +9,8 @@ const nlohmann::json* PrefabLibrary::get(std::string_view name, std::string& err
     if (auto it = cache_.find(name); it != cache_.end()) return it->second.get();
     std::filesystem::path file;
     if (!content_.prefab_file(name, file, error)) return nullptr;
-    auto doc = std::make_unique<nlohmann::json>();
-    if (!read_json_file(file, *doc, error)) {
+    auto doc = JsonFiles::read(file, error);
+    if (!doc) {
         error = "prefab " + brief_json(std::string(name)) + " (" + file.string() + "): " + error;
         return nullptr;
     }

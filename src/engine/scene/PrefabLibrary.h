@@ -1,5 +1,6 @@
 #pragma once
-// The prefab files of one scene load, read once each however often they are placed.
+// The prefab files of one scene load, read once each however often they are placed (and parsed
+// once a process while they stay unchanged: JsonFiles).
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -24,7 +25,7 @@ public:
 
 private:
     ContentDir content_;
-    std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> cache_;
+    std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> cache_;
 };
 
 } // namespace engine

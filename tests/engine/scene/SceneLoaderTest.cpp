@@ -2,6 +2,10 @@
 // overrides, and the load order (no hook runs before every field of the scene is read).
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/Scene.h"
 #include "engine/scene/SceneSettings.h"
 #include "SceneTestSupport.h"
@@ -120,6 +124,38 @@ TEST(SceneLoader, ScenesByNameThroughTheEngineKeepTheirSettings) {
     EXPECT_EQ(settings->values().at("sky"), "day");
     EXPECT_FALSE(h.engine().load_scene_now("../scenes/yard"));
     EXPECT_NE(h.engine().last_load_error().find("may only use letters"), std::string::npos);
+}
+
+// Files read once are kept parsed for the next load, but an edited file is read again, whether
+// its size changed or only its time.
+TEST(SceneLoader, AReloadReadsAnEditedSceneOrPrefabAgain) {
+    SceneHarness h;
+    const std::filesystem::path content = h.temp_dir() / "content";
+    std::filesystem::create_directories(content / "scenes");
+    std::filesystem::create_directories(content / "prefabs");
+    h.engine().set_scene_factory(content_scene_factory(ContentDir(content)));
+    auto write = [](const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; };
+    auto lamp = [](const char* on) { return std::string(R"({"name": "Lamp", "components": [{"type": "Lamp", "on": )") + on + "}]}"; };
+    auto yard = [](int speed) {
+        return R"({"objects": [{"prefab": "lamp"}, {"name": "Cube", "components": [{"type": "Spinner", "speed": )" +
+               std::to_string(speed) + "}]}]}";
+    };
+    write(content / "prefabs/lamp.json", lamp("false"));
+    write(content / "scenes/yard.json", yard(4));
+    ASSERT_TRUE(h.engine().load_scene_now("yard")) << h.engine().last_load_error();
+    EXPECT_FALSE(h.at("Lamp").get_component<Lamp>()->on);
+
+    write(content / "prefabs/lamp.json", lamp("true")); // shorter
+    write(content / "scenes/yard.json", yard(7));       // as long, written a second later
+    const auto later = std::filesystem::last_write_time(content / "scenes/yard.json") + std::chrono::seconds(1);
+    std::filesystem::last_write_time(content / "scenes/yard.json", later);
+    ASSERT_TRUE(h.engine().load_scene_now("yard")) << h.engine().last_load_error();
+    EXPECT_TRUE(h.at("Lamp").get_component<Lamp>()->on);
+    EXPECT_EQ(h.at("Cube").get_component<Spinner>()->speed, 7.0f);
+
+    write(content / "scenes/yard.json", "{\"objects\": [");
+    EXPECT_FALSE(h.engine().load_scene_now("yard"));
+    EXPECT_NE(h.engine().last_load_error().find("not valid JSON"), std::string::npos) << h.engine().last_load_error();
 }
 
 TEST(ContentNames, OnlyPlainNamesBecomePaths) {
