@@ -35,7 +35,20 @@ const btManifoldPoint* ContactEvents::deepest(const btPersistentManifold& m) {
     return best;
 }
 
+bool ContactEvents::all_asleep_as_before(btDispatcher& dispatcher) const {
+    if (dispatcher.getNumManifolds() != manifolds_) return false;
+    // A pair that came needs something awake or new; one that went leaves fewer manifolds.
+    auto still = [](const btCollisionObject* o) { return o->isStaticObject() || !o->isActive(); };
+    for (int i = 0; i < manifolds_; ++i) {
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        if (!still(m->getBody0()) || !still(m->getBody1())) return false;
+    }
+    return true;
+}
+
 void ContactEvents::collect(btDispatcher& dispatcher) {
+    if (all_asleep_as_before(dispatcher)) return;
+    manifolds_ = dispatcher.getNumManifolds();
     current_.clear();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         // Every point of a manifold belongs to the same pair of colliders: compound children
@@ -99,6 +112,7 @@ void ContactEvents::queue(Kind kind, const Contact& c) {
 }
 
 void ContactEvents::forget(const Collider& collider) {
+    manifolds_ = -1;
     std::erase_if(previous_, [&](const Contact& c) {
         if (c.a != &collider && c.b != &collider) return false;
         if (c.trigger) queue(Kind::TriggerExit, c);

@@ -3,7 +3,9 @@
 // Bullet's contact manifolds and compared with the last step's: new pairs give enter events,
 // vanished trigger pairs give exit events. A collider leaving the world ends its pairs at once.
 // Events wait in a queue and are delivered after the step, ordered by the colliders' objects'
-// creation ids, to every component of both objects (and of their bodies' objects).
+// creation ids, to every component of both objects (and of their bodies' objects). A step in which
+// every touching pair sleeps (Bullet leaves their manifolds as they were) and none came or went
+// keeps the last step's pairs without reading them again.
 #include <cstdint>
 #include <vector>
 
@@ -60,6 +62,9 @@ private:
         vec3 relative_velocity{0.0f};        // b's velocity minus a's
     };
 
+    /// True when this step's manifolds are last step's, untouched: as many, and each between
+    /// objects that sleep or cannot move.
+    bool all_asleep_as_before(btDispatcher& dispatcher) const;
     void add_contact(Collider* c0, Collider* c1, const btManifoldPoint& p);
     static const btManifoldPoint* deepest(const btPersistentManifold& m);
     void compare_with_previous();
@@ -68,6 +73,7 @@ private:
     void notify(SceneObject& receiver, const Event& e, Collider& other, bool as_a);
 
     std::vector<Contact> current_, previous_;
+    int manifolds_ = -1; // manifolds last step; -1: the pairs must be read again
     std::vector<Event> queue_, delivering_, urgent_;
 };
 

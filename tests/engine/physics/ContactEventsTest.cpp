@@ -66,10 +66,12 @@ TEST(ContactEvents, ColliderThatStopsTakingPartInsideATriggerGivesItsExit) {
         {"trigger destroyed", [](ZoneAndHook& s) { s.p.scene().destroy(*s.zone.get_component<engine::BoxCollider>()); },
          {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    // At once, and after lingering there long enough that the pair sleeps.
+    for (const Case& c : cases) for (float linger : {0.0f, 3.0f}) {
+        SCOPED_TRACE(std::string(c.name) + (linger > 0 ? ", after lingering" : ""));
         ZoneAndHook s;
         s.move_hook({0, 0, 0});
+        s.p.run(linger);
         ASSERT_EQ(s.zone_log.count("enter Hook"), 1);
         c.leave(s);
         s.p.run(0.5f);
