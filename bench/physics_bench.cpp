@@ -1,12 +1,17 @@
 // Physics step cost through the engine against raw Bullet stepping the same bodies in the same
 // run: 200 dynamic boxes tumbling onto the ground and two wheeled vehicles driving circles.
 // Each iteration builds the scene afresh (not timed) and times 150 steps (3 s) from the drop,
-// so both sides see the same falling, piling and settling. Prints engine / raw (target <= 1.05).
+// so both sides see the same falling, piling and settling. Prints engine / raw (target <= 1.05)
+// as the median of kPairs runs of each side taken in turn, each timed by the thread's CPU time,
+// so that what else the machine runs meanwhile weighs on both sides alike and not at all on the
+// figure: a shared machine's wall clock moved it by a tenth from run to run.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -26,6 +31,7 @@ using engine::vec3;
 
 
 constexpr int kSteps = 150;
+constexpr int kPairs = 21; // runs of each side for the ratio
 constexpr float kStep = engine::Time::kFixedStep;
 constexpr float kBoxMass = 10.0f;
 constexpr float kCarMass = 1500.0f;
@@ -121,6 +127,7 @@ struct RawWorld {
         world.getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
         world.getSolverInfo().m_numIterations = engine::PhysicsWorld::kSolverPasses;
         world.getSolverInfo().m_leastSquaresResidualThreshold = engine::PhysicsWorld::kSolverSettled;
+        world.getSolverInfo().m_minimumSolverBatchSize = engine::PhysicsWorld::kSolverBatch;
         world.setForceUpdateAllAabbs(false);
         add_body(ground_shape, 0.0f, {0, -0.5f, 0});
         for (vec3 p : box_spots()) add_body(box_shape, kBoxMass, p);
@@ -175,31 +182,53 @@ void raw_bullet_steps(benchmark::State& state) {
 BENCHMARK(engine_steps)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(raw_bullet_steps)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-/// Prints as usual and keeps each benchmark's real time per iteration.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) times_[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double time(const std::string& name) const {
-        auto it = times_.find(name);
-        return it == times_.end() ? 0.0 : it->second;
-    }
+/// CPU time of this thread (s): what it ran, whatever else the machine ran meanwhile.
+double cpu_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
 
-private:
-    std::map<std::string, double> times_;
-};
+/// CPU time of the timed steps of one fresh run through the engine (s).
+double engine_run() {
+    engine::Engine e;
+    engine::register_physics(e);
+    e.set_scene(engine_scene(e));
+    e.frame(kStep);
+    const double start = cpu_seconds();
+    for (int i = 1; i < kSteps; ++i) e.frame(kStep);
+    return cpu_seconds() - start;
+}
+
+/// The same for raw Bullet (s).
+double raw_run() {
+    auto raw = std::make_unique<RawWorld>();
+    raw->world.stepSimulation(kStep, 0);
+    const double start = cpu_seconds();
+    for (int i = 1; i < kSteps; ++i) raw->world.stepSimulation(kStep, 0);
+    return cpu_seconds() - start;
+}
+
+/// Engine / raw over kPairs runs of each taken in turn: the median of the pairs' ratios, with the
+/// lowest and highest.
+void print_ratio() {
+    std::vector<double> ratios;
+    for (int i = 0; i < kPairs; ++i) {
+        const double ours = engine_run();
+        ratios.push_back(ours / raw_run());
+    }
+    std::sort(ratios.begin(), ratios.end());
+    std::printf("engine / raw Bullet = %.3f (median of %d runs of each in turn by thread CPU time, %.3f-%.3f; "
+                "target <= 1.05)\n",
+                ratios[ratios.size() / 2], kPairs, ratios.front(), ratios.back());
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    double ours = reporter.time("engine_steps"), raw = reporter.time("raw_bullet_steps");
-    if (ours > 0 && raw > 0) std::printf("engine / raw Bullet = %.3f (target <= 1.05)\n", ours / raw);
+    benchmark::RunSpecifiedBenchmarks();
+    print_ratio();
     benchmark::Shutdown();
     return 0;
 }
