@@ -4,7 +4,9 @@
 // busiest scenes of the content folder standing idle.
 // Reports the time a frame, the real-time factor (frame time 1/60 s over the time a frame takes,
 // target >= 1000 on one core) and the heap allocations a frame, Bullet's included, on average and
-// at the worst frame; the frames after each scene load up to its first physics step are left out
+// at the worst frame. The time a frame (us_per_frame, realtime_x) is the whole replay's over its
+// frames, the script's scene loads and commands included; play_us_per_frame and play_realtime_x
+// are the frames' own, those that load a scene (a menu's button) left out; the frames after each scene load up to its first physics step are left out
 // of the allocation figures (a load builds the scene, and the first step builds its Bullet
 // objects). Clips are synthesised once a process, at their first play; the playthrough makes them
 // all first, and replays its script once uncounted, as a process that has played before would
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -52,13 +55,19 @@ std::unique_ptr<engine::Engine> game_engine() {
     return e;
 }
 
-/// Allocation figures over the frames a runner runs (by `step`, `until`, ...), script commands
-/// between them left out.
+using Clock = std::chrono::steady_clock;
+
+/// Allocation and time figures over the frames a runner runs (by `step`, `until`, ...), script
+/// commands between them left out.
 struct FrameAllocations {
     long frames = 0, counted = 0, allocations = 0, worst = 0;
     long before = 0;        // the count when the frame began
     bool after_load = true; ///< a fresh scene has not yet taken its first physics step
     double began_at = 0.0;  // fixed time when the frame began
+    long played = 0;        ///< frames that loaded no scene
+    Clock::duration play_time{}; ///< their time
+    bool loads = false;     // the frame under way loads a scene
+    Clock::time_point began{};
 
     void watch(engine::ScenarioRunner& runner) {
         engine::Engine& e = runner.engine();
@@ -70,11 +79,18 @@ struct FrameAllocations {
     }
     void begin(const engine::Engine& e) {
         began_at = e.time().fixed_now;
-        bench::trace(!after_load && e.pending_load().empty()); // a frame that loads is not counted
+        loads = !e.pending_load().empty();
+        bench::trace(!after_load && !loads); // a frame that loads is not counted
         before = bench::allocation_count();
+        began = Clock::now();
     }
     void end(const engine::Engine& e) {
+        const Clock::duration took = Clock::now() - began;
         const long made = bench::allocation_count() - before;
+        if (!loads && !after_load) {
+            ++played;
+            play_time += took;
+        }
         bench::trace(false);
         ++frames;
         if (!after_load) {
@@ -92,6 +108,11 @@ void report(benchmark::State& state, const FrameAllocations& counts) {
     state.counters["us_per_frame"] = benchmark::Counter(frames * 1e-6, benchmark::Counter::kIsRate |
                                                                                    benchmark::Counter::kInvert);
     state.counters["realtime_x"] = benchmark::Counter(frames * kFrameTime, benchmark::Counter::kIsRate);
+    const double play_seconds = std::chrono::duration<double>(counts.play_time).count();
+    if (counts.played > 0 && play_seconds > 0) {
+        state.counters["play_us_per_frame"] = 1e6 * play_seconds / double(counts.played);
+        state.counters["play_realtime_x"] = double(counts.played) * kFrameTime / play_seconds;
+    }
     state.counters["allocs_per_frame"] = double(counts.allocations) / double(std::max(counts.counted, 1L));
     state.counters["allocs_worst_frame"] = double(counts.worst);
 }
