@@ -11,6 +11,7 @@ public:
     static constexpr int kBodies = 256;   ///< bodies in one island's solve
     static constexpr int kContacts = 1024; ///< contact points in one solve
     static constexpr int kJointRows = 512; ///< rows of joints and wheels in one solve
+    static constexpr int kWorldObjects = 4096; ///< Bullet objects of a world, scenery included
 
     PhysicsSolver();
 };
