@@ -83,8 +83,9 @@ TEST(Sleep, EveryDisturbanceWakesTheSleepersAtOnce) {
         y.p.h.step(3);
         EXPECT_FALSE(body(woken).is_sleeping());
         y.p.run(1.0f);
-        if (c.moves)
+        if (c.moves) {
             EXPECT_TRUE(glm::distance(woken.node().position(), before) > 0.02f ||
                         engine::angle_between(woken.node().rotation(), turned) > 1.0f);
+        }
     }
 }

@@ -153,7 +153,9 @@ TEST(KeyBindingsMenu, TheCatalogueDefaultsAreTheKeysTheScenesBind) {
                 if (j.is_object() && j.contains("type") && j["type"].is_string())
                     for (const auto& [field, value] : j.items()) {
                         const std::string key = j["type"].get<std::string>() + "." + field;
-                        if (defaults.count(key)) EXPECT_EQ(value, defaults[key]) << entry.path() << " " << key;
+                        if (defaults.count(key)) {
+                            EXPECT_EQ(value, defaults[key]) << entry.path() << " " << key;
+                        }
                     }
                 if (j.is_structured())
                     for (const auto& child : j) visit(child);

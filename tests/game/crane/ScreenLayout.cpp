@@ -151,7 +151,9 @@ CanvasBox in_picture(const engine::Scene& scene, const SceneObject& vehicle, glm
 
 void expect_laid_out(const std::vector<Piece>& pieces, const std::optional<CanvasBox>& vehicle, glm::ivec2 window,
                      const std::string& at) {
-    if (vehicle) EXPECT_TRUE(inside(*vehicle, window)) << at << "the vehicle is out of the picture";
+    if (vehicle) {
+        EXPECT_TRUE(inside(*vehicle, window)) << at << "the vehicle is out of the picture";
+    }
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const CanvasBox& b = pieces[i].box;
         EXPECT_TRUE(inside(b, window)) << at << pieces[i].path << " leaves the window";

@@ -22,7 +22,7 @@ struct LevelStart {
     int level = 0;       ///< "TruckLevelID"
     int unlocked = 1;    ///< "TruckLevelNum"
     int coins = 100;     ///< "Coins"
-    std::function<void(nlohmann::json& manager)> tweak; ///< changes the manager's fields
+    std::function<void(nlohmann::json& manager)> tweak = {}; ///< changes the manager's fields
 };
 
 struct ParkingLevel : ProgressRig {
