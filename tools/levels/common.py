@@ -191,7 +191,8 @@ def shared(yard):
     return [{"name": "FirstRun", "components": [seed]}] + kept
 
 
-def hud():
+def hud(levels):
+    """The HUD over every level of `levels` (their root names)."""
     # The banner stays off while the level is played (it would cover the driving buttons) and shows
     # over the finish and fail panels, whose buttons show the interstitial before the next level.
     adverts = [{"type": "banner"}, {"type": "ReklamInterstitial"},
@@ -212,14 +213,9 @@ def hud():
                  {"type": "Text", "text": "Collisions", "fontSize": 20, "color": "#f4f1e8", "size": [120, 40]}]},
              {"name": "Count", "position": [58, 0, 0], "components": [
                  {"type": "Text", "text": "0", "fontSize": 24, "color": "#ff8a7a", "size": [50, 40]}]}]},
-        {"name": "HelpButton", "position": [1245, 280, 0], "components": [
-            {"type": "Image", "sprite": "circle", "size": [52, 52], "color": "#1f2a38d9"},
-            {"type": "Button", "normalColor": "#ffffff", "pressedColor": "#ffc850",
-             "onClick": "@HUD/HelpButton:Success.ActiveHelper"},
-            {"type": "Success"},
-            {"type": "KeyShortcut", "key": "F1", "onPress": "@HUD/HelpButton:Success.ActiveHelper"}],
-         "children": [{"name": "Label", "components": [
-             {"type": "Text", "text": "?", "fontSize": 30, "color": "#f4f1e8", "size": [52, 52]}]}]},
+        # F1 or the ? shows the level's own help and pauses the game while it is up.
+        {"prefab": "help_button", "name": "HelpButton", "position": [1245, 280, 0], "overrides": {".": {"components": {
+            "HelpOverlay": {"overlays": ["@%s/Info/Help" % level for level in levels]}}}}},
         {"prefab": "finish_panel", "name": "FinishPanel"},
         {"prefab": "fail_panel", "name": "FailPanel"},
         # The adverts a level shows (the fuel menu's rewarded clip) cover the level and its panels;

@@ -62,6 +62,8 @@ def rig(level, start, yaw, leave=(), hint=None):
             # The carrier has no lift: its driving controls go without LIFT and LOWER.
             driving = next(c for c in o["children"] if c["name"] == "DrivingControls")
             driving.setdefault("overrides", {}).update(LiftUp={"active": False}, LiftDown={"active": False})
+            controls = next(c for c in o["children"] if c["name"] == "CraneControls")
+            controls["overrides"]["."]["components"]["HookButtonsCrane"]["unslingButton"] = "@%s/CraneUI/Release" % level
             step = next(c for c in o["children"] if c["name"] == "StepHint")
             step["position"] = STEP_HINT
             step["overrides"]["."]["components"].update(Image={"size": [780, 34]}, Text={"size": [760, 34]})

@@ -58,7 +58,7 @@ def scene():
     roots = list(levels())
     loader = {"name": "Levels", "components": [
         {"type": "LevelLoader", "Levels": ["@" + level["name"] for level in roots]}]}
-    return {"name": "oyun", "settings": yard.get("settings", {}), "objects": shared(yard) + roots + [loader, hud()]}
+    return {"name": "oyun", "settings": yard.get("settings", {}), "objects": shared(yard) + roots + [loader, hud([level["name"] for level in roots])]}
 
 
 if __name__ == "__main__":

@@ -22,16 +22,19 @@ MENU = [("Play", "PLAY", call("@Menu:MenuPanels.open", "@UI/Levels")),
         ("Profile", "Profile", call("@Menu:MenuPanels.open", "@UI/ProfilePanel")),
         ("Statistics", "Statistics", call("@Menu:MenuPanels.open", "@UI/StatisticsPanel"))]
 PANELS = ["Levels", "MachinesPanel", "SettingsPanel", "ProfilePanel", "StatisticsPanel", "ControlsMenu"]
+# The panels that take the whole screen, and the menu's own pieces that hide under them.
+WIDE = ["Levels", "ControlsMenu"]
+HOME = ["SkylineFar", "SkylineNear", "Title", "Subtitle"] + [name for name, *_ in MENU] + ["Rate", "More", "Quit", "ProfileCard", "Money"]
 
 
 def backdrop():
-    ui = [image("SkylineFar", (640, 70), (1280, 140), "#5d6f88c8", sprite="rectangle",
+    ui = [image("SkylineFar", (640, 60), (1280, 120), "#5d6f88c8", sprite="rectangle",
                 extra={"texture": "skyline", "textureScale": [1.6, 1]}),
           image("SkylineNear", (640, 45), (1280, 90), "#27313ff0", sprite="rectangle",
                 extra={"texture": "skyline", "textureScale": [2.4, 1]}),
           image("Footer", (640, 8), (1280, 16), "#1f2a38", sprite="rectangle", radius=0),
           text("Title", (250, 652), "BOOMYARD", (440, 80), 68, YELLOW),
-          text("Subtitle", (250, 600), "truck cranes  -  heavy haulage", (440, 30), 22, LIGHT),
+          text("Subtitle", (250, 596), "truck cranes  -  heavy haulage", (440, 30), 22, LIGHT),
           pad_focus((272, 62))]
     ui[0]["components"].append({"type": "Parallax", "speed": 0.015})
     ui[1]["components"].append({"type": "Parallax", "speed": 0.04, "start": 0.37})
@@ -93,7 +96,7 @@ def settings_panel():
         button("Reset", (0, -150), "Reset progress", call("@Menu:ayarlar.resetsor"), size=(260, 48), color="#9e2f2fe6",
                font=20),
         {"name": "ResetQuestion", "active": False, "children": [
-            image("Back", (0, 0), (640, 470), "#0b1118f6", radius=22, ray=True),
+            image("Back", (0, 0), (640, 440), "#0b1118f6", radius=22, ray=True),
             text("Question", (0, 70), "Delete all progress, money and trucks?", (560, 40), 26, LIGHT),
             text("Note", (0, 30), "This cannot be undone.", (560, 30), 20, YELLOW),
             button("Yes", (-110, -60), "Delete", call("@Menu:ayarlar.resetgame"), size=(180, 52), color="#9e2f2fe6"),
@@ -123,7 +126,7 @@ def statistics_panel():
 
 def canvas():
     ui = backdrop() + menu_column() + [profile_card(),
-                                       {"prefab": "money_readout", "name": "Money", "position": [1150, 612, 0]},
+                                       {"prefab": "money_readout", "name": "Money", "position": [760, 670, 0]},
                                        levels_panel(),
                                        panel("MachinesPanel", "Machines", [
                                            button(n, (-200 + 200 * i, 20), label, call("@Menu:MainMenu.LoadLevel", scene),
@@ -139,7 +142,7 @@ def menu_object():
     return {"name": "Menu", "components": [
         {"type": "MainMenu", "Loading": "@UI/Loading"},
         {"type": "MenuPanels", "panels": ["@UI/" + p for p in PANELS], "levelSelect": "@UI/Levels/LevelSelect:LevelSelect",
-         "levelsPanel": "@UI/Levels"},
+         "levelsPanel": "@UI/Levels", "wide": ["@UI/" + p for p in WIDE], "home": ["@UI/" + p for p in HOME]},
         {"type": "giris"},
         {"type": "ayarlar", "resetSoru": "@UI/SettingsPanel/ResetQuestion"},
         {"type": "kontrol", "bir": "sky/clear", "iki": "sky/sunset", "uc": "sky/overcast"},

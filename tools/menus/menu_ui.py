@@ -41,10 +41,12 @@ def close_button(panel_name, pos):
     return button("Close", pos, "X", call("@Menu:MenuPanels.close", "@UI/" + panel_name), size=(52, 44), font=24)
 
 
-def panel(name, title, children, size=(640, 470), pos=(820, 370)):
+def panel(name, title, children, size=(640, 440), pos=(820, 405)):
+    """A page of the menu, right of its column and between the header and the store buttons."""
+    top = size[1] / 2 - 34
     kids = [image("Back", (0, 0), size, PANEL, radius=22, ray=True),
-            text("Title", (0, size[1] / 2 - 38), title, (size[0] - 40, 44), 32, YELLOW),
-            close_button(name, (size[0] / 2 - 40, size[1] / 2 - 38))]
+            text("Title", (0, top), title, (size[0] - 160, 44), 32, YELLOW),
+            close_button(name, (size[0] / 2 - 40, top))]
     return {"name": name, "active": False, "position": [pos[0], pos[1], 0], "children": kids + children}
 
 

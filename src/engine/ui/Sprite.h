@@ -10,7 +10,7 @@ namespace engine {
 enum class Sprite {
     Rectangle, RoundedRectangle, Circle, Ring, Arrow, Needle,
     // Icon glyphs, drawn from primitives in the image's colour.
-    Engine, Crane, Headlights, Indicator, Hook, Trailer, Fuel, Lock, Star,
+    Engine, Crane, Headlights, Indicator, Hook, Trailer, Fuel, Lock, Star, Tyre,
 };
 
 /// A repeating pattern filling a rectangle image; scrolled by the image's texture offset. The
@@ -27,7 +27,7 @@ template <> struct EnumNames<Sprite> {
         {Sprite::Headlights, "headlights"}, {Sprite::Indicator, "indicator"},
         {Sprite::Hook, "hook"},           {Sprite::Trailer, "trailer"},
         {Sprite::Fuel, "fuel"},           {Sprite::Lock, "lock"},
-        {Sprite::Star, "star"},
+        {Sprite::Star, "star"},           {Sprite::Tyre, "tyre"},
     };
 };
 

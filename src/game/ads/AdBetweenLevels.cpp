@@ -12,6 +12,7 @@ void AdBetweenLevels::start() {
 }
 
 void AdBetweenLevels::Continue() { leave(&progress::Success::Continue); }
+void AdBetweenLevels::Continueson() { leave(&progress::Success::Continueson); }
 void AdBetweenLevels::Retry() { leave(&progress::Success::Retry); }
 void AdBetweenLevels::giris() { leave(&progress::Success::giris); }
 
@@ -43,6 +44,7 @@ void AdBetweenLevels::describe(engine::TypeBuilder<AdBetweenLevels>& t) {
     t.field("waitSeconds", &AdBetweenLevels::waitSeconds);
     t.hidden("leaving", &AdBetweenLevels::leaving);
     t.op("Continue", &AdBetweenLevels::Continue);
+    t.op("Continueson", &AdBetweenLevels::Continueson);
     t.op("Retry", &AdBetweenLevels::Retry);
     t.op("giris", &AdBetweenLevels::giris);
 }

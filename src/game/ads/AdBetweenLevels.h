@@ -1,6 +1,6 @@
 #pragma once
-// The full-screen advert between levels. The finish and fail panels' Continue, Retry and Menu
-// buttons come here: the scene's interstitial shows, and the panel's own operation runs once the
+// The full-screen advert between levels. The finish and fail panels' Continue, Back 10, Retry and
+// Menu buttons come here: the scene's interstitial shows, and the panel's own operation runs once the
 // player has closed it. With no advert loaded within waitSeconds the level goes on without one,
 // so a failed load never holds the player on the panel. Presses while one waits change nothing.
 #include "engine/core/Component.h"
@@ -25,6 +25,8 @@ public:
     void start() override;
     /// The advert, then Success.Continue (with no interstitial in the scene, at once).
     void Continue();
+    /// The advert, then Success.Continueson (ten levels back).
+    void Continueson();
     /// The advert, then Success.Retry.
     void Retry();
     /// The advert, then Success.giris.

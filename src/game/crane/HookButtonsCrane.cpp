@@ -15,6 +15,7 @@ void HookButtonsCrane::late_update() {
     const CraneController* crane = craneControllerScript.get();
     if (stowed) offer(*releaseButton, !crane || crane->rope_hangs_from_head());
     else offer(*stowButton, !crane || !crane->hook_carries_load());
+    if (engine::SceneObject* unsling = unslingButton.get()) offer(*unsling, !crane || crane->hook_carries_load());
 }
 
 void HookButtonsCrane::offer(engine::SceneObject& button, bool takes_presses) {
@@ -25,6 +26,7 @@ void HookButtonsCrane::describe(engine::TypeBuilder<HookButtonsCrane>& t) {
     t.field("hook", &HookButtonsCrane::hook);
     t.required("releaseButton", &HookButtonsCrane::releaseButton);
     t.required("stowButton", &HookButtonsCrane::stowButton);
+    t.field("unslingButton", &HookButtonsCrane::unslingButton);
     t.field("craneControllerScript", &HookButtonsCrane::craneControllerScript);
 }
 

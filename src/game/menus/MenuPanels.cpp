@@ -10,6 +10,18 @@ void MenuPanels::start() {
     if (levels && levels->past_last_level()) open(levelsPanel.get());
 }
 
+bool MenuPanels::wide_open() const {
+    for (const auto& p : wide)
+        if (const auto* o = p.get(); o && o->active_self()) return true;
+    return false;
+}
+
+void MenuPanels::late_update() {
+    const bool shown = !wide_open();
+    for (const auto& p : home)
+        if (auto* o = p.get(); o && o->active_self() != shown) o->set_active(shown);
+}
+
 void MenuPanels::open(engine::SceneObject* panel) {
     for (const auto& p : panels)
         if (auto* o = p.get(); o && o != panel) o->set_active(false);
@@ -24,6 +36,8 @@ void MenuPanels::describe(engine::TypeBuilder<MenuPanels>& t) {
     t.field("panels", &MenuPanels::panels);
     t.field("levelSelect", &MenuPanels::levelSelect);
     t.field("levelsPanel", &MenuPanels::levelsPanel);
+    t.field("wide", &MenuPanels::wide);
+    t.field("home", &MenuPanels::home);
     t.op("open", &MenuPanels::open);
     t.op("close", &MenuPanels::close);
     t.op("close_all", &MenuPanels::close_all);

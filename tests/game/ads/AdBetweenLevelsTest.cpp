@@ -24,7 +24,7 @@ struct Level : ad_rig::Rig {
 
 TEST(AdBetweenLevels, NoBannerInPlayTheBannerOnThePanelAndAnAdvertBeforeTheNextLevel) {
     struct Case { const char* button; int level; const char* scene; } cases[] = {
-        {"Continue", 3, "oyun"}, {"Retry", 2, "oyun"}, {"Menu", 2, "giris"}};
+        {"Continue", 3, "oyun"}, {"BackTen", 0, "oyun"}, {"Retry", 2, "oyun"}, {"Menu", 2, "giris"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         Level l;

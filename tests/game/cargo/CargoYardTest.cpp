@@ -50,12 +50,16 @@ TEST(CargoYard, ASlungCrateHangsFromTheHookSwingsAndIsSlungAllTheWay) {
 
 // Pulled onto its rest point with a crate slung, the hook would fling the carrier across the
 // yard: while a load hangs, STOW HOOK takes no taps and G does not stow; once the crate is let
-// go both stow again.
+// go both stow again. UNSLING LOAD is the other way round: it takes taps only while a load hangs.
 TEST(CargoYard, TheHookCannotBeStowedWhileALoadHangsFromIt) {
     CraneYard y;
+    const auto unslings = [&] { return y.get<engine::Button>("CraneUI/Release").interactable; };
+    EXPECT_FALSE(unslings()) << "nothing slung";
     y.hold_for(KeyCode::X, 4.0f);
     y.seconds(1.5f);
     y.tap(KeyCode::H);
+    y.step(2);
+    EXPECT_TRUE(unslings()) << "the crate hangs";
     y.hold_for(KeyCode::I, 4.0f);
     vec3 carrier = y.at("Carrier");
     auto& hook = y.get<engine::RigidBody>("Carrier/Crane/Hook");
@@ -74,6 +78,7 @@ TEST(CargoYard, TheHookCannotBeStowedWhileALoadHangsFromIt) {
     EXPECT_LT(y.get<engine::RigidBody>("CrateA").velocity().y, 1.0f);
     y.tap(KeyCode::H); // let go of the crate
     y.step(2);
+    EXPECT_FALSE(unslings()) << "let go";
     ASSERT_TRUE(y.get<engine::Button>("UI/CraneControls/HookStow").interactable);
     y.Harness::click(std::string("UI/CraneControls/HookStow"));
     EXPECT_TRUE(hook.is_kinematic()) << "stowed once the load is off";

@@ -5,6 +5,7 @@
 // its first step and follows the player on; every level's help fits its overlay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "common/Harness.h"
@@ -110,6 +111,27 @@ TEST(GameSceneScreen, EveryLevelIsLaidOutSaysWhatToDoFirstAndHasHelpThatFits) {
         level.at_work();
         level.expect_laid_out("at work", false);
         level.expect_help_fits();
+    }
+}
+
+// Over the finish panel the banner comes on at the top; it stays clear of the HUD's read-outs
+// (the elapsed time, the money, the collisions), which still show.
+TEST(GameSceneScreen, TheBannerOverTheFinishPanelLeavesTheReadOutsClear) {
+    for (int index : {0, 2}) {
+        Level level(index);
+        level.h.object(level.root + "/Manager").get_component<game::progress::ParkingManager>()->finishx();
+        for (int frame = 0; frame < 300 && !level.h.scene().find("HUD/Ads/Banner"); ++frame) level.h.step();
+        ASSERT_TRUE(level.h.scene().find("HUD/Ads/Banner")) << level.root;
+        for (glm::ivec2 window : screen_test::kWindows) {
+            const auto pieces = screen_test::shown_pieces(level.h.scene(), window);
+            const auto banner = std::find_if(pieces.begin(), pieces.end(), [](const auto& p) { return p.path == "HUD/Ads/Banner"; });
+            ASSERT_NE(banner, pieces.end());
+            for (const char* readout : {"HUD/ElapsedTime", "HUD/Money", "HUD/Collisions"})
+                for (const auto& p : pieces)
+                    if (p.path.starts_with(readout)) {
+                        EXPECT_FALSE(p.box.overlaps(banner->box)) << level.root << " at " << screen_test::window_name(window) << ": " << p.path;
+                    }
+        }
     }
 }
 

@@ -81,6 +81,19 @@ void star(ShapePen& p) {
         p.polygon({{0.5f, 0.5f}, corner(inner, 2 * i - 1), corner(outer, 2 * i), corner(inner, 2 * i + 1)});
 }
 
+// A tyre seen from the side: the thick tread ring with shallow lugs, the rim inside it and the hub.
+void tyre(ShapePen& p) {
+    const ImVec2 c{0.5f, 0.5f};
+    auto at = [c](float r, float a) { return ImVec2{c.x + r * std::cos(a), c.y + r * std::sin(a)}; };
+    p.arc(c, 0.37f, 0.37f, 0, 2 * kPi, 0.18f);
+    for (int i = 0; i < 24; ++i) {
+        const float a = i * 2 * kPi / 24, half = 0.07f;
+        p.polygon({at(0.45f, a - half), at(0.495f, a - half * 0.7f), at(0.495f, a + half * 0.7f), at(0.45f, a + half)});
+    }
+    p.arc(c, 0.19f, 0.19f, 0, 2 * kPi, 0.045f);
+    p.disc(c, 0.08f, 0.08f);
+}
+
 } // namespace
 
 void paint_icon(ShapePen& pen, Sprite icon) {
@@ -94,6 +107,7 @@ void paint_icon(ShapePen& pen, Sprite icon) {
     case Sprite::Fuel: return fuel(pen);
     case Sprite::Lock: return lock(pen);
     case Sprite::Star: return star(pen);
+    case Sprite::Tyre: return tyre(pen);
     default: return;
     }
 }
