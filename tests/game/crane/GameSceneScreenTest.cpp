@@ -114,23 +114,29 @@ TEST(GameSceneScreen, EveryLevelIsLaidOutSaysWhatToDoFirstAndHasHelpThatFits) {
     }
 }
 
-// Over the finish panel the banner comes on at the top; it stays clear of the HUD's read-outs
-// (the elapsed time, the money, the collisions), which still show.
-TEST(GameSceneScreen, TheBannerOverTheFinishPanelLeavesTheReadOutsClear) {
+// The finish panel and the banner that comes on over it at the top stay clear of the lines and
+// read-outs that still show: the elapsed time, the money, the collisions, the objective and the
+// crane's hint line.
+TEST(GameSceneScreen, TheFinishPanelAndItsBannerLeaveTheReadOutsClear) {
     for (int index : {0, 2}) {
         Level level(index);
         level.h.object(level.root + "/Manager").get_component<game::progress::ParkingManager>()->finishx();
         for (int frame = 0; frame < 300 && !level.h.scene().find("HUD/Ads/Banner"); ++frame) level.h.step();
         ASSERT_TRUE(level.h.scene().find("HUD/Ads/Banner")) << level.root;
+        const std::string shown[] = {"HUD/ElapsedTime", "HUD/Money", "HUD/Collisions", level.root + "/Info/Objective",
+                                     level.root + "/UI/StepHint"};
         for (glm::ivec2 window : screen_test::kWindows) {
             const auto pieces = screen_test::shown_pieces(level.h.scene(), window);
-            const auto banner = std::find_if(pieces.begin(), pieces.end(), [](const auto& p) { return p.path == "HUD/Ads/Banner"; });
-            ASSERT_NE(banner, pieces.end());
-            for (const char* readout : {"HUD/ElapsedTime", "HUD/Money", "HUD/Collisions"})
-                for (const auto& p : pieces)
-                    if (p.path.starts_with(readout)) {
-                        EXPECT_FALSE(p.box.overlaps(banner->box)) << level.root << " at " << screen_test::window_name(window) << ": " << p.path;
-                    }
+            for (const char* cover : {"HUD/Ads/Banner", "HUD/FinishPanel"}) {
+                const auto over = std::find_if(pieces.begin(), pieces.end(), [&](const auto& p) { return p.path == cover; });
+                ASSERT_NE(over, pieces.end()) << cover;
+                for (const std::string& line : shown)
+                    for (const auto& p : pieces)
+                        if (p.path.starts_with(line)) {
+                            EXPECT_FALSE(p.box.overlaps(over->box))
+                                << level.root << " at " << screen_test::window_name(window) << ": " << cover << " over " << p.path;
+                        }
+            }
         }
     }
 }
