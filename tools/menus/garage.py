@@ -46,8 +46,9 @@ def paint():
     swatches = [text("PaintLabel", (0, 40), "Paint your truck", (300, 30), 22, LIGHT)]
     swatches += [button("C%d" % c, (-210 + 60 * c, 0), "", call("@Paint:ColorPicker.SetColor", c), size=(48, 48),
                         color=colour) for c, colour in enumerate(PALETTE)]
+    # The backdrop is light enough for the dark paint's swatch to show on it.
     return {"name": "Paint", "position": [1000, 480, 0],
-            "children": [image("Back", (0, 20), (500, 120), "#0b1118b0", radius=16)] + swatches}
+            "children": [image("Back", (0, 20), (500, 120), "#4a5566d0", radius=16)] + swatches}
 
 
 def canvas():
