@@ -41,16 +41,16 @@ bool stamp_of(const std::filesystem::path& file, Stamp& stamp) {
 
 std::shared_ptr<const nlohmann::json> JsonFiles::read(const std::filesystem::path& file, std::string& error) {
     Stamp stamp;
-    const bool stamped = stamp_of(file, stamp);
+    const bool keep = stamp_of(file, stamp) && stamp.size <= kKeptFileBytes;
     Store& s = store();
     const std::string key = file.lexically_normal().string();
-    if (stamped) {
+    if (keep) {
         std::lock_guard<std::mutex> hold(s.lock);
         if (auto it = s.files.find(key); it != s.files.end() && it->second.stamp == stamp) return it->second.doc;
     }
     auto doc = std::make_shared<nlohmann::json>();
     if (!read_json_file(file, *doc, error)) return nullptr;
-    if (stamped) {
+    if (keep) {
         std::lock_guard<std::mutex> hold(s.lock);
         if (s.files.size() >= kKept) s.files.clear();
         s.files[key] = {stamp, doc};
