@@ -70,7 +70,7 @@ def levels_panel():
     free_y = -h / 2 - 42
     kids = [image("Back", (0, -42), (w + 40, h + 104), "#0b1118f6", radius=24, ray=True),
             {"prefab": "level_select", "name": "LevelSelect", "position": [0, 0, 0]},
-            close_button("Levels", (w / 2 - 40, h / 2 - 40)),
+            close_button("Levels", (w / 2 - 40, h / 2 - 40), color="#34445ae6"),  # lighter than the level grid
             text("FreeLabel", (-w / 2 + 150, free_y), "Free driving", (240, 34), 22, LIGHT, "left")]
     kids += [button(n, (-w / 2 + 420 + 210 * i, free_y), label, call("@Menu:MainMenu.LoadLevel", scene),
                     size=(190, 50), font=20) for i, (n, scene, label) in enumerate(FREE_DRIVING)]

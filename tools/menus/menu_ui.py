@@ -37,8 +37,9 @@ def image(name, pos, size, color, sprite="rounded_rectangle", radius=18, extra=N
     return {"name": name, "position": [pos[0], pos[1], 0], "components": [c]}
 
 
-def close_button(panel_name, pos):
-    return button("Close", pos, "X", call("@Menu:MenuPanels.close", "@UI/" + panel_name), size=(52, 44), font=24)
+def close_button(panel_name, pos, color=DARK):
+    return button("Close", pos, "X", call("@Menu:MenuPanels.close", "@UI/" + panel_name), size=(52, 44), font=24,
+                  color=color)
 
 
 def panel(name, title, children, size=(640, 440), pos=(820, 405)):

@@ -6,7 +6,7 @@ import sys
 sys.path.insert(0, str(__import__("pathlib").Path(__file__).resolve().parent))
 from menu_ui import LIGHT, YELLOW, balance, button, call, image, money, pad_focus, text, write_scene
 
-PARTS = [("Engine", "buy_engine", "engine", "More pull and top speed"), ("Brakes", "buy_brakes", "indicator", "Shorter stops"),
+PARTS = [("Engine", "buy_engine", "engine", "More pull and top speed"), ("Brakes", "buy_brakes", "brake", "Shorter stops"),
          ("Tyres", "buy_tyres", "tyre", "More grip in the turns")]
 
 

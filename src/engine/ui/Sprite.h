@@ -10,7 +10,7 @@ namespace engine {
 enum class Sprite {
     Rectangle, RoundedRectangle, Circle, Ring, Arrow, Needle,
     // Icon glyphs, drawn from primitives in the image's colour.
-    Engine, Crane, Headlights, Indicator, Hook, Trailer, Fuel, Lock, Star, Tyre,
+    Engine, Crane, Headlights, Indicator, Hook, Trailer, Fuel, Lock, Star, Tyre, Brake,
 };
 
 /// A repeating pattern filling a rectangle image; scrolled by the image's texture offset. The
@@ -28,6 +28,7 @@ template <> struct EnumNames<Sprite> {
         {Sprite::Hook, "hook"},           {Sprite::Trailer, "trailer"},
         {Sprite::Fuel, "fuel"},           {Sprite::Lock, "lock"},
         {Sprite::Star, "star"},           {Sprite::Tyre, "tyre"},
+        {Sprite::Brake, "brake"},
     };
 };
 

@@ -94,6 +94,14 @@ void tyre(ShapePen& p) {
     p.disc(c, 0.08f, 0.08f);
 }
 
+// A brake disc seen from the side: the rotor ring round its hub, the caliper hugging its top right.
+void brake(ShapePen& p) {
+    const ImVec2 c{0.45f, 0.45f};
+    p.arc(c, 0.29f, 0.29f, 0, 2 * kPi, 0.16f);
+    p.disc(c, 0.10f, 0.10f);
+    p.arc(c, 0.44f, 0.44f, kPi * 0.08f, kPi * 0.42f, 0.10f);
+}
+
 } // namespace
 
 void paint_icon(ShapePen& pen, Sprite icon) {
@@ -108,6 +116,7 @@ void paint_icon(ShapePen& pen, Sprite icon) {
     case Sprite::Lock: return lock(pen);
     case Sprite::Star: return star(pen);
     case Sprite::Tyre: return tyre(pen);
+    case Sprite::Brake: return brake(pen);
     default: return;
     }
 }
