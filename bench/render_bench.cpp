@@ -11,6 +11,7 @@
 
 #ifdef BOOMYARD_HAS_WINDOW
 #include "engine/app/sdl/SdlWindow.h"
+#include "engine/app/sdl/WindowHeap.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/runtime/Engine.h"
 #include "engine/render/RenderSettings.h"
@@ -129,6 +130,7 @@ BENCHMARK(scene_frame)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2}})->Unit(benchmar
 
 int main(int argc, char** argv) {
 #ifdef BOOMYARD_HAS_WINDOW
+    engine::keep_window_heap_small(); // the allocator as the game has it
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

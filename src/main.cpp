@@ -1,7 +1,5 @@
 // Boomyard: parses the command line, sets up the engine and runs the game, in a window or
 // headless.
-#include <malloc.h>
-
 #include <iostream>
 
 #include "engine/app/HeadlessApp.h"
@@ -18,27 +16,11 @@
 #include "register_all.h"
 #ifdef BOOMYARD_HAS_WINDOW
 #include "engine/app/sdl/DriverWarmUp.h"
+#include "engine/app/sdl/WindowHeap.h"
 #include "engine/app/sdl/WindowApp.h"
 #endif
 
 namespace {
-
-/// Blocks of at least this many bytes get pages of their own, so they go back to the system when
-/// freed (the window build's pictures, buffers and shader builds come and go in such blocks; left
-/// to itself the allocator raises this bar as they go, and the freed room stays resident). The
-/// software rasteriser takes and frees a hundred or so 64 KiB blocks a frame for its draw lists:
-/// those stay under the bar, since pages of their own would be mapped and faulted in anew every
-/// frame (at 64 KiB some 2,000 page faults a frame, a third of level 6's frame rate).
-constexpr int kOwnPagesBytes = 256 * 1024;
-/// A free top of the heap at least this large goes back to the system at once: more than what a
-/// frame frees and takes again, so no frame gives its room back only to fault it in again.
-constexpr int kTrimBytes = 32 * 1024 * 1024;
-
-/// The windowed game gives freed memory back as it goes (the headless runs keep the defaults).
-void keep_heap_small() {
-    mallopt(M_MMAP_THRESHOLD, kOwnPagesBytes);
-    mallopt(M_TRIM_THRESHOLD, kTrimBytes);
-}
 
 /// The scene the game opens with: the entry menu.
 constexpr const char* kStartScene = "giris";
@@ -110,7 +92,9 @@ int main(int argc, char** argv) {
     const bool headless = true;
     if (!options.headless) std::cerr << "boomyard: built without a window; running headless\n";
 #endif
-    if (!headless) keep_heap_small();
+#ifdef BOOMYARD_HAS_WINDOW
+    if (!headless) engine::keep_window_heap_small();
+#endif
     engine::Engine engine;
     set_up(engine, options, headless);
 #ifdef BOOMYARD_HAS_WINDOW
