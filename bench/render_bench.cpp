@@ -125,6 +125,19 @@ void scene_frame(benchmark::State& state) {
 BENCHMARK(empty_frame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(scene_frame)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
+/// A line for each scene and quality measured; the ratio to the empty frame when that ran too (a
+/// filtered run, such as quality 0 alone on two rasteriser threads, still gets its lines).
+void print_summary() {
+    for (int s = 0; s < kSceneCount; ++s)
+        for (int q = 0; q < 3; ++q) {
+            const double t = g_scene_seconds[s][q];
+            if (t <= 0) continue;
+            std::printf("%s at quality %d: %.1f fps", kScenes[s], q, 1.0 / t);
+            if (g_empty_seconds > 0) std::printf(", %.2f x the empty frame (%.1f fps)", t / g_empty_seconds, 1.0 / g_empty_seconds);
+            std::printf("\n");
+        }
+}
+
 } // namespace
 #endif
 
@@ -134,11 +147,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (int s = 0; s < kSceneCount; ++s)
-        for (int q = 0; q < 3; ++q)
-            if (double t = g_scene_seconds[s][q]; g_empty_seconds > 0 && t > 0)
-                std::printf("%s at quality %d: %.1f fps, %.2f x the empty frame (%.1f fps)\n", kScenes[s], q, 1.0 / t,
-                            t / g_empty_seconds, 1.0 / g_empty_seconds);
+    print_summary();
     return 0;
 #else
     (void)argc, (void)argv;
