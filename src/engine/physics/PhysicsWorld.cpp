@@ -19,7 +19,13 @@
 namespace engine {
 
 struct PhysicsWorld::Bullet {
-    btDefaultCollisionConfiguration config;
+    static btDefaultCollisionConstructionInfo pools() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = kContactsRoom;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = kContactsRoom;
+        return info;
+    }
+    btDefaultCollisionConfiguration config{pools()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     PhysicsSolver solver;

@@ -99,6 +99,9 @@ private:
     static constexpr std::size_t kPartsRoom = 16;
     static constexpr std::size_t kCollidersRoom = 64; // colliders shown later (a trailer has a few dozen)
     static constexpr int kPairsRoom = 1024; // overlapping pairs the pair cache has room for from the start
+    // Contacts (manifolds) and pair algorithms Bullet's pools hold ready; past that it takes the heap.
+    // The rock heap's worst is about 220 of each; Bullet's own 4096 of each held 3-4 MB resident.
+    static constexpr int kContactsRoom = 1024;
     struct Bullet;
     void sync();
     /// After the first step has built the scene: room in the lists for bodies, wheels and
