@@ -88,12 +88,10 @@ int main(int argc, char** argv) {
 
 #ifdef BOOMYARD_HAS_WINDOW
     const bool headless = options.headless;
+    if (!headless) engine::keep_window_heap_small();
 #else
     const bool headless = true;
     if (!options.headless) std::cerr << "boomyard: built without a window; running headless\n";
-#endif
-#ifdef BOOMYARD_HAS_WINDOW
-    if (!headless) engine::keep_window_heap_small();
 #endif
     engine::Engine engine;
     set_up(engine, options, headless);
